@@ -1,0 +1,3 @@
+#pragma once
+
+#define ZTCORE_API __attribute__((visibility("default")))

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ztcore/objects/LiveBase.h"
+#include "ztcore/values/Array.h"
+
+#include <vector>
+
+namespace ZtCore {
+
+/// A set of properties and methods that can be attached to live objects. It is handed the object with every
+/// call, so one component can serve many.
+class ZTCORE_API LiveComponent : public LiveBase {
+public:
+    /// Without an override these answer kErrUndefined, kErrUndefined and kErrNoSuchMethod.
+    virtual int get(LiveObject& object, int id, Variant& value, Error* error);
+    virtual int put(LiveObject& object, int id, const Variant& value, Error* error);
+    virtual int call(LiveObject& object, int id, const Array& arguments, Variant& result, Error* error);
+
+    /// A generic component also has properties that differ from object to object. Their names come before
+    /// those of every table, and their ids are LiveObject::kFirstGenericID and the next ones. An object has
+    /// at most one.
+    virtual bool isGeneric() const { return false; }
+    virtual Member findGenericMember(LiveObject&, const String& /*name*/) { return {}; }
+    virtual std::vector<String> getGenericNames(LiveObject&) { return {}; }
+};
+
+} // namespace ZtCore

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "ztcore/base/Broadcaster.h"
+#include "ztcore/base/FourCC.h"
+#include "ztcore/objects/ComponentSet.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ZtCore {
+
+/// Broadcast by a live object that is being destroyed.
+inline constexpr int kMsgObjectDeleted = fourCC("DELE");
+/// Broadcast by a live object that has been invalidated.
+inline constexpr int kMsgObjectInvalidated = fourCC("loIw");
+
+/// An object that scripts can use. Its members come from its components, from its class's table and from
+/// properties of its own, which hold any value; names resolve in that order. Operations return an error code.
+class ZTCORE_API LiveObject : public LiveBase, public Broadcaster, public Listener {
+public:
+    static constexpr int kApiVersion = 0x10000;
+    /// The ids of tables are small numbers or four characters; these two ranges lie between them.
+    static constexpr int kFirstOwnID = 0x01000000;
+    static constexpr int kFirstGenericID = 0x10000000;
+    static constexpr int kEndOfGenericIDs = 0x1f000000;
+
+    /// Where an object can be found for as long as it exists; see WeakRef.
+    struct Anchor : Refcountable {
+        LiveObject* object = nullptr;
+    };
+
+    explicit LiveObject(String className = {});
+    ~LiveObject() override;
+
+    virtual String getClassName() const { return mClassName; }
+
+    /// The object's interface of that id, or null.
+    virtual void* getAs(int /*interfaceID*/) { return nullptr; }
+    /// The same for a class that has a static getInterfaceID(); getAs() must answer it with a `T*`.
+    template <class T>
+    T* as()
+    {
+        return static_cast<T*>(getAs(T::getInterfaceID()));
+    }
+
+    /// Drops the object's own properties and tells its listeners. From then on every use of it fails with
+    /// kErrInvalidObject.
+    virtual void invalidate();
+
+    virtual Member findMember(const String& name);
+    std::optional<int> getIDForName(const String& name);
+    /// As getIDForName(), but a new name becomes a property of the object's own, undefined at first.
+    int createIDForName(const String& name);
+    String getNameForID(int id) override;
+    /// The names that for-in lists: properties, but no methods.
+    virtual std::vector<String> enumerate();
+
+    /// These hand the id to the component that has it, or serve a property of the object's own.
+    virtual int get(int id, Variant& value, Error* error = nullptr);
+    virtual int put(int id, const Variant& value, Error* error = nullptr);
+    virtual int call(int id, const Array& arguments, Variant& result, Error* error = nullptr);
+
+    int getByName(const String& name, Variant& value, Error* error = nullptr);
+    /// Makes a property of the object's own for a new name.
+    int putByName(const String& name, const Variant& value, Error* error = nullptr);
+    int callByName(const String& name, const Array& arguments, Variant& result, Error* error = nullptr);
+    /// Removes a property of the object's own; false for any other member.
+    virtual bool deleteProperty(const String& name);
+
+    /// The value, or undefined when reading fails.
+    Variant read(int id);
+    Variant read(const String& name);
+
+    /// Whether a script function is stored under the name.
+    bool canInvoke(const String& name);
+    /// Calls that function on this object; kErrNoSuchMethod when there is none. What it throws is reported to
+    /// the engine's host and gives kErrScriptException.
+    int invoke(const String& name, const Array& arguments, Variant& result, Error* error = nullptr);
+
+    /// The result of the member `toString` where there is one, else "[object ClassName]".
+    virtual String toString();
+    /// The result of the member `valueOf` where there is one, else the object itself.
+    virtual Variant valueOf();
+
+    /// Identity, unless a class compares by value.
+    virtual bool operator==(const LiveObject& other) const { return this == &other; }
+    /// Where comparing by value begins: the same class name and the same object id.
+    bool isSameKind(const LiveObject& other) const;
+    /// Tells apart objects that are otherwise equal; 0 at first.
+    unsigned getObjectID() const { return mObjectID; }
+    void setObjectID(unsigned id) { mObjectID = id; }
+
+    /// Replaces all components; see classWideComponents().
+    void setComponents(Ref<ComponentSet> components) { mComponents = std::move(components); }
+    const ComponentSet* getComponents() const { return mComponents.get(); }
+    /// These give the object a set of its own, which costs more than sharing one.
+    void addComponent(Ref<LiveComponent> component);
+    void removeComponent(LiveComponent& component);
+    /// The component that serves the id, or the one that would without `excluded`.
+    LiveComponent* getComponent(int id, const LiveComponent* excluded = nullptr) const;
+
+    /// Binds the object to the property it was read from, for invokeAutostore(). The owner is not kept alive.
+    void setAutostore(LiveObject& owner, int id);
+    /// Puts the object back into that property; does nothing without a living owner.
+    int invokeAutostore(Error* error = nullptr);
+
+    /// Puts the members of an object literal on this object. A nested object may be preceded by a class name
+    /// (`ok: Button { ... }`) and is made by createLocal(). A failure sets the position of `error`.
+    int parse(const String& text, Error* error = nullptr);
+    /// Makes the object for a nested literal; the class name may be empty.
+    virtual int createLocal(Ref<LiveObject>& object, const String& className, Error* error);
+
+    /// A script's `new` calls clone() on the class's factory, then initialize() on the result. Without an
+    /// override clone() answers kErrNoConstructor.
+    virtual int clone(Ref<LiveObject>& instance);
+    virtual int initialize(const Array& arguments, Error* error);
+
+    /// Makes `factory` a global of every engine, under its class name. The registry does not keep it alive.
+    static void addFactory(LiveObject& factory, int apiVersion = kApiVersion);
+    static void removeFactory(const String& className);
+    static LiveObject* getFactory(const String& className, int apiVersion = kApiVersion);
+
+    Ref<Anchor> getAnchor();
+
+    void visitReferences(ReferenceVisitor& visitor) override;
+    void clearReferences() override;
+
+    /// One pointer that a script engine may keep here, to find the object's wrapper without a search.
+    void* getBinding() const { return mBinding; }
+    void setBinding(void* binding) { mBinding = binding; }
+
+private:
+    /// What few objects use: properties of their own, the anchor and the autostore.
+    struct Extras;
+
+    String mClassName;
+    Ref<ComponentSet> mComponents;
+    std::unique_ptr<Extras> mExtras;
+    void* mBinding = nullptr;
+    unsigned mObjectID = 0;
+};
+
+} // namespace ZtCore
