@@ -1,0 +1,3 @@
+#pragma once
+
+#define QELCORE_API __attribute__((visibility("default")))

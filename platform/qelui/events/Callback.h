@@ -1,0 +1,87 @@
+#pragma once
+
+#include "qelui/events/CallbackOwner.h"
+
+#include <boost/function.hpp>
+#include <boost/make_shared.hpp>
+#include <type_traits>
+
+namespace qelui::ui {
+
+/// The part of `Callback` that does not depend on its signature.
+class QELUI_API CallbackBase : boost::noncopyable {
+public:
+    explicit CallbackBase(CallbackOwner& owner);
+
+    explicit operator bool() const { return mFirst != nullptr; }
+    void Clear();
+
+protected:
+    struct Entry {
+        boost::shared_ptr<Entry> next;
+    };
+
+    void Append(boost::shared_ptr<Entry> entry);
+
+    /// Visits the entries until one visit answers true, and returns whether one did.
+    bool Run(const boost::function<bool(Entry&)>& visit) const;
+
+private:
+    friend class CallbackOwner;
+
+    CallbackOwner& mOwner;
+    CallbackBase* mNextOfOwner;
+    boost::shared_ptr<Entry> mFirst;
+};
+
+template <typename Signature>
+class Callback;
+
+/// The one way in which a node calls its client. Declare it as a member: `Callback<void(int)>
+/// mMoved{*this};`.
+///
+/// A call holds the owner for its length and lets no exception out. The function may replace or remove
+/// itself, and may release the owner, which then dies as the call returns: code that goes on afterwards needs
+/// a `CallbackScope` of its own. Without a function, or after an exception, the result is false.
+template <typename Result, typename... Arguments>
+class Callback<Result(Arguments...)> : public CallbackBase {
+    static_assert(std::is_void_v<Result> || std::is_same_v<Result, bool>);
+
+public:
+    using Function = boost::function<Result(Arguments...)>;
+    using CallbackBase::CallbackBase;
+
+    void Set(Function function)
+    {
+        Clear();
+        Add(std::move(function));
+    }
+
+    /// Adds a function that runs after the present ones, unless one of them answers true.
+    void Add(Function function)
+    {
+        if (function)
+            Append(boost::make_shared<FunctionEntry>(Entry{}, std::move(function)));
+    }
+
+    Result operator()(Arguments... arguments) const
+    {
+        const auto visit = [&](Entry& entry) {
+            const Function& function = static_cast<FunctionEntry&>(entry).function;
+            if constexpr (std::is_void_v<Result>) {
+                function(arguments...);
+                return false;
+            } else {
+                return function(arguments...);
+            }
+        };
+        return static_cast<Result>(*this && Run(std::cref(visit)));
+    }
+
+private:
+    struct FunctionEntry : Entry {
+        Function function;
+    };
+};
+
+} // namespace qelui::ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qelui::ui {
+
+/// Virtual key codes. A letter or digit key has the code of its upper-case ASCII character, and the keys
+/// after `Numpad0` and `F1` follow them in order.
+enum class VirtualKey : std::uint8_t {
+    None = 0,
+    LeftButton = 1,
+    RightButton = 2,
+    MiddleButton = 4,
+    ExtraButton1 = 5,
+    ExtraButton2 = 6,
+    Backspace = 8,
+    Tab = 9,
+    Clear = 12,
+    Return = 13,
+    Shift = 16,
+    Control = 17,
+    Alt = 18,
+    Pause = 19,
+    CapsLock = 20,
+    Escape = 27,
+    Space = 32,
+    PageUp = 33,
+    PageDown = 34,
+    End = 35,
+    Home = 36,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    PrintScreen = 44,
+    Insert = 45,
+    Delete = 46,
+    Help = 47,
+    LeftMeta = 91,
+    RightMeta = 92,
+    Menu = 93,
+    Numpad0 = 96,
+    Multiply = 106,
+    Add = 107,
+    Subtract = 109,
+    Decimal = 110,
+    Divide = 111,
+    F1 = 112,
+    NumLock = 144,
+    ScrollLock = 145,
+    LeftShift = 160,
+    RightAlt = 165,
+    Semicolon = 186,
+    Equals = 187,
+    Comma = 188,
+    Minus = 189,
+    Period = 190,
+    Slash = 191,
+    Backquote = 192,
+    LeftBracket = 219,
+    Backslash = 220,
+    RightBracket = 221,
+    Quote = 222,
+};
+
+} // namespace qelui::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "qelui/theme/Theme.h"
+
+#include <utility>
+#include <vector>
+
+namespace qelui::ui {
+
+/// Something that is drawn in the theme's colours, some of which it may replace for itself.
+class QELUI_API ThemeClient {
+public:
+    void SetCustomThemeColor(ThemeColor id, const penrake::ColorRGBA& color);
+
+    /// Goes back to the theme's colour.
+    void ClearCustomThemeColor(ThemeColor id);
+
+    /// The custom colour if there is one, and otherwise the theme's.
+    penrake::ColorRGBA GetThemeColor(ThemeColor id) const;
+    Theme& UI_GetCurrentTheme() const { return Theme::Get(); }
+
+    /// Is called when the theme or a custom colour has changed.
+    virtual void UI_ThemeChanged() = 0;
+
+protected:
+    using CustomColors = std::vector<std::pair<ThemeColor, penrake::ColorRGBA>>;
+
+    ~ThemeClient() = default;
+
+    const CustomColors& GetCustomColors() const { return mCustomColors; }
+
+private:
+    CustomColors mCustomColors;
+};
+
+} // namespace qelui::ui

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "qelui/nodes/UI_Container.h"
+#include "qelui/windows/WindowStyle.h"
+
+namespace qelui::qt {
+class WindowTracker;
+}
+
+namespace qelui::ui {
+
+/// A window as the desktop knows it. A Qt host names one of its own by its top-level widget.
+using PlatformWindow = QWidget*;
+
+/// `Moving` and `Sizing` come before `Move` and `Size` when the change is the user's. `Close` only asks.
+enum class OS_Event { Move, Size, Moving, Sizing, Close, Activate, Deactivate };
+
+/// How far a window's frame reaches beyond its content.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+/// A top-level window. Its local rectangle is that of its content, in screen coordinates. A change that the
+/// program makes to it is reported before the call returns, also while the window is hidden.
+class QELUI_API OS_Window : public UI_Container {
+public:
+    /// The window stays above `owner`, which may be null.
+    OS_Window(WindowKind kind, WindowStyles styles, PlatformWindow owner);
+
+    /// Hosts call `host::WrapWindow`, which makes one node for each window.
+    explicit OS_Window(QWidget& hostWindow);
+
+    /// Presents the client identity to the desktop, unless the application is the host's.
+    static void UI_Initialize();
+
+    PlatformWindow GetPlatformWindow() const { return &GetWidget(); }
+
+    /// Null if there is none, or none any more.
+    PlatformWindow GetOwnerWindow() const;
+
+    /// Appends a child that is shown and always fills the window.
+    void UI_SetContentView(NodePtr view);
+    void UI_SetTitle(WideStringView title);
+    void UI_SetOSEventFunction(boost::function<void(OS_Event)> function);
+
+    /// Calls `function` once, when the event loop next comes round. It replaces one that is still waiting.
+    void UI_CallAfterEvent(boost::function<void()> function);
+
+    void UI_SetLocalRectF(const RectF& content) override;
+
+    /// Unlike a rectangle, a size leaves it to the desktop where a new window appears.
+    void UI_SetContentSize(int width, int height);
+
+    /// Until the desktop has framed this window, the margins of the last one that it framed.
+    FrameMargins UI_GetFrameMargins() const;
+
+    /// The window with its frame, in screen coordinates.
+    Rect UI_GetGlobalStructureRect() const;
+    void UI_SetGlobalStructureRect(const Rect& frame);
+
+    /// Showing does not activate the window.
+    void UI_Show(bool show) override;
+    void UI_SetEnabled(bool enabled) override;
+    void UI_Activate();
+    bool UI_IsActive() const;
+
+    /// Takes the keyboard focus from whichever node of the window has it.
+    void UI_UpdateKeyboardFocusStateDueToLoss();
+
+    bool UI_IsMinimized() const;
+    void UI_Minimize(bool minimize);
+    bool UI_IsMaximized() const;
+    void UI_Maximize(bool maximize);
+    float UI_GetOpacity() const { return mOpacity; }
+    void UI_SetOpacity(float opacity) override;
+
+    /// Draws what is due before it returns, waiting if need be for a new window to appear. Takes no input.
+    void UI_UpdateNow();
+
+    void UI_ThemeChanged() override;
+
+protected:
+    ~OS_Window() override;
+
+    qt::WindowTracker& GetTracker() const { return *mTracker; }
+
+private:
+    void HandleOSEvent(OS_Event event);
+    void FitContentView();
+
+    std::unique_ptr<qt::WindowTracker> mTracker;
+    Callback<void(OS_Event)> mOSEvent{*this};
+    Callback<void()> mAfterEvent{*this};
+    NodePtr mContentView;
+    float mOpacity = 1;
+    bool mAfterEventPosted = false;
+};
+
+} // namespace qelui::ui
