@@ -1,0 +1,21 @@
+#pragma once
+
+#include "quorvel/UIElementProperties.h"
+
+namespace Quorvel {
+
+/// What every element has: its place in the tree, its type, and how it wants to be laid out.
+class ComponentProperties : public WithProperties<ComponentProperties, UIElementProperties> {
+public:
+    static const PropertyTable mPropertiesInfo;
+
+    void initialize(ElementBase& element) override;
+    int put(LiveObject& object, int id, const Variant& value, Error* error) override;
+    int call(LiveObject& object, int id, const Array& arguments, Variant& result, Error* error) override;
+
+protected:
+    Variant readView(UIWidget& widget, int id) override;
+    void writeView(UIWidget& widget, int id, const Variant& value) override;
+};
+
+} // namespace Quorvel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "quorvel/Types.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Quorvel {
+
+enum PropertyState : unsigned char {
+    /// Reads go to the widget.
+    kQvPropertyState_NotCached = 1,
+    /// The widget has not been given the value yet.
+    kQvPropertyState_ViewPending = 2,
+    /// The value is never cached.
+    kQvPropertyState_Volatile = 4,
+};
+
+/// An element's values and their states, by property id. An element touches a handful of ids, so a flat list
+/// is both smaller and quicker than a table.
+class PropertyCache {
+public:
+    struct Entry {
+        int id;
+        unsigned char states = 0;
+        Variant value = {};
+    };
+
+    const std::vector<Entry>& getEntries() const { return mEntries; }
+
+    /// Undefined when the id has no value.
+    Variant getValue(int id) const
+    {
+        const Entry* entry = find(id);
+        return entry ? entry->value : Variant();
+    }
+
+    void setValue(int id, Variant value) { std::swap(entryFor(id).value, value); }
+
+    bool hasState(int id, PropertyState state) const
+    {
+        const Entry* entry = find(id);
+        return entry && (entry->states & state);
+    }
+
+    void setState(int id, PropertyState state, bool on)
+    {
+        if (hasState(id, state) != on)
+            entryFor(id).states ^= state;
+    }
+
+    void clear() { std::vector<Entry>().swap(mEntries); }
+
+private:
+    const Entry* find(int id) const
+    {
+        const auto found = std::ranges::find(mEntries, id, &Entry::id);
+        return found != mEntries.end() ? &*found : nullptr;
+    }
+
+    Entry& entryFor(int id)
+    {
+        const auto found = std::ranges::find(mEntries, id, &Entry::id);
+        return found != mEntries.end() ? *found : mEntries.emplace_back(Entry{id});
+    }
+
+    std::vector<Entry> mEntries;
+};
+
+} // namespace Quorvel
