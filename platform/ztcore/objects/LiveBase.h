@@ -11,6 +11,7 @@ struct Member {
 
     Kind kind = Kind::None;
     int id = 0;
+    bool isReadOnly = false;
 
     explicit operator bool() const { return kind != Kind::None; }
 };

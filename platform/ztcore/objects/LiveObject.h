@@ -62,7 +62,8 @@ public:
     virtual int call(int id, const Array& arguments, Variant& result, Error* error = nullptr);
 
     int getByName(const String& name, Variant& value, Error* error = nullptr);
-    /// Makes a property of the object's own for a new name.
+    /// Makes a property of the object's own for a new name. Unlike put(), it refuses a method or a read-only
+    /// row with kErrReadOnly.
     int putByName(const String& name, const Variant& value, Error* error = nullptr);
     int callByName(const String& name, const Array& arguments, Variant& result, Error* error = nullptr);
     /// Removes a property of the object's own; false for any other member.
@@ -133,6 +134,11 @@ public:
 private:
     /// What few objects use: properties of their own, the anchor and the autostore.
     struct Extras;
+
+    Extras& getExtras();
+    Variant* findOwnValue(int id) const;
+    void dropOwnProperties();
+    std::optional<Variant> callConversion(const String& name);
 
     String mClassName;
     Ref<ComponentSet> mComponents;

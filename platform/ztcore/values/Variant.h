@@ -61,6 +61,15 @@ public:
     Variant(const Rect& rect);
     Variant(Array array);
 
+    Variant(const Variant&) = default;
+    Variant(Variant&&) noexcept = default;
+    /// The old value goes last, because it may own the new one, or call back as it is destroyed.
+    Variant& operator=(Variant other) noexcept
+    {
+        [[maybe_unused]] const auto old = std::exchange(mValue, std::move(other.mValue));
+        return *this;
+    }
+
     Type getType() const;
     bool isUndefined() const { return std::holds_alternative<std::monostate>(mValue); }
     bool isDefined() const { return !isUndefined(); }
@@ -132,6 +141,8 @@ private:
         Ref<Refcountable> target;
     };
 
+    template <Type>
+    Refcountable* getHeld() const;
     void* getInterface(int interfaceID) const;
 
     /// The alternatives stand in the order of Type.
