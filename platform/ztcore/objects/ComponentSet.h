@@ -33,6 +33,8 @@ public:
 private:
     struct Index;
 
+    const Index& getIndex() const;
+
     std::vector<Ref<LiveComponent>> mComponents;
     ComponentSet** mRegistration;
     /// Built on first use.

@@ -21,6 +21,7 @@ public:
 
     void* getAs(int interfaceID) override;
     Member findMember(const String& name) override;
+    String getNameForID(int id) override;
     int get(int id, Variant& value, Error* error = nullptr) override;
     int put(int id, const Variant& value, Error* error = nullptr) override;
     /// The entries with commas between them.

@@ -138,7 +138,9 @@ private:
     Extras& getExtras();
     Variant* findOwnValue(int id) const;
     void dropOwnProperties();
-    std::optional<Variant> callConversion(const String& name);
+    std::optional<Variant> callConversion(const char* name);
+    template <class OnComponent, class OnOwnValue>
+    int route(int id, Error* error, int codeIfUnknown, OnComponent onComponent, OnOwnValue onOwnValue);
 
     String mClassName;
     Ref<ComponentSet> mComponents;

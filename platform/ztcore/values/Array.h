@@ -37,6 +37,8 @@ public:
     int setLength(std::size_t count);
     /// The entries from `first` on.
     Array from(std::size_t first) const;
+    /// The entries with commas between them, as a script's array gives them.
+    String toString() const;
 
     /// Replaces the entries with those of an array literal; see LiveObject::parse().
     int parse(const String& text, Error* error = nullptr);

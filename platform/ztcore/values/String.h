@@ -51,9 +51,8 @@ public:
             destroy(mBuffer);
     }
 
-    /// Formats as printf does, but each argument is written as what it is, whatever the format claims: "%ls"
-    /// and
-    /// "%s" both take a String or 8-bit text, "%lX" an integer or a pointer.
+    /// Formats as printf does, but each argument is written as what it is, whatever the format claims:
+    /// "%ls" and "%s" both take a String or 8-bit text, "%lX" an integer or a pointer.
     template <class... Arguments>
     static String print(const char* format, const Arguments&... arguments);
 
@@ -120,7 +119,9 @@ private:
     template <class T>
     static PrintArgument toPrintArgument(const T& value);
     static String printList(const char* format, std::initializer_list<PrintArgument> arguments);
+    static Buffer* allocate(std::size_t capacity);
     static void destroy(Buffer* buffer);
+    void append(std::u16string_view tail);
     std::size_t computeHash() const;
 
     Buffer* mBuffer = nullptr;
