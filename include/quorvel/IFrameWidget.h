@@ -1,0 +1,45 @@
+#pragma once
+
+#include "quorvel/interfaces/UIWidgetGraphicsInterface.h"
+
+namespace qelui::ui {
+class UI_Node;
+}
+
+namespace qelui::controls {
+class UI_RadioButton;
+class UI_TextButton;
+} // namespace qelui::controls
+
+namespace Quorvel {
+
+/// Base of a back end's widgets: how they work together through their toolkit nodes. The portable side calls
+/// none of this. By default each operation does nothing or answers null; nodes are lent, not given.
+class QUORVEL_API IFrameWidget : public UIWidget {
+public:
+    explicit IFrameWidget(ElementBase& element)
+        : UIWidget(element)
+    {
+    }
+
+    /// A container takes the node of a child's control into its own.
+    virtual void addChildNode(qelui::ui::UI_Node&) {}
+    virtual qelui::controls::UI_RadioButton* getRadioButtonNode() const { return nullptr; }
+    virtual qelui::controls::UI_TextButton* getTextButtonNode() const { return nullptr; }
+
+    /// The control's mnemonic was typed.
+    virtual void handleShortcutKey() {}
+
+    /// The graphics state has a new colour for the enabled or the disabled look.
+    virtual void applyForegroundColor(const UIWidgetGraphicsInterface::Color&, bool /*enabled*/) {}
+    virtual void applyBackgroundColor(const UIWidgetGraphicsInterface::Color&, bool /*enabled*/) {}
+    /// The toolkit's draw context, while the widget is being painted.
+    virtual void* getCurrentDrawContext() const { return nullptr; }
+
+    /// A window keeps an element whose widget was invalidated until the event at hand is over.
+    virtual void deferElementRelease(ElementBase&) {}
+    /// The window's widget is going: this widget and its descendants stop pointing to it.
+    virtual void forgetWindowWidget() {}
+};
+
+} // namespace Quorvel

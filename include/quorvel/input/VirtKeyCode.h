@@ -1,0 +1,57 @@
+#pragma once
+
+namespace Quorvel {
+
+/// A key of the keyboard, by its Windows virtual-key value. Digits, letters and function keys count up from
+/// the first of their kind; values without a name here are valid too.
+enum class VirtKeyCode : int {
+    Backspace = 0x08,
+    Tab = 0x09,
+    Clear = 0x0C,
+    Enter = 0x0D,
+    Shift = 0x10,
+    Control = 0x11,
+    Alt = 0x12,
+    Pause = 0x13,
+    CapsLock = 0x14,
+    Escape = 0x1B,
+    Space = 0x20,
+    PageUp = 0x21,
+    PageDown = 0x22,
+    End = 0x23,
+    Home = 0x24,
+    Left = 0x25,
+    Up = 0x26,
+    Right = 0x27,
+    Down = 0x28,
+    PrintScreen = 0x2C,
+    Insert = 0x2D,
+    Delete = 0x2E,
+    Help = 0x2F,
+    Digit0 = 0x30,
+    A = 0x41,
+    Win = 0x5B,
+    Numpad0 = 0x60,
+    Multiply = 0x6A,
+    Plus = 0x6B,
+    Subtract = 0x6D,
+    Decimal = 0x6E,
+    Divide = 0x6F,
+    F1 = 0x70,
+    NumLock = 0x90,
+    ScrollLock = 0x91,
+    Semicolon = 0xBA,
+    Equal = 0xBB,
+    Comma = 0xBC,
+    Minus = 0xBD,
+    Period = 0xBE,
+    Slash = 0xBF,
+    Accent = 0xC0,
+    LeftBracket = 0xDB,
+    Backslash = 0xDC,
+    RightBracket = 0xDD,
+    Apostrophe = 0xDE,
+    NoKey = 0xFF,
+};
+
+} // namespace Quorvel
