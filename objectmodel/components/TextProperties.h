@@ -1,0 +1,20 @@
+#pragma once
+
+#include "quorvel/UIElementProperties.h"
+
+namespace Quorvel {
+
+/// An element's `text`, how it is justified, and how many characters it is to have room for.
+class TextProperties : public WithProperties<TextProperties, UIElementProperties> {
+public:
+    static const PropertyTable mPropertiesInfo;
+
+    void initialize(ElementBase& element) override;
+    int put(LiveObject& object, int id, const Variant& value, Error* error) override;
+
+protected:
+    Variant readView(UIWidget& widget, int id) override;
+    void writeView(UIWidget& widget, int id, const Variant& value) override;
+};
+
+} // namespace Quorvel

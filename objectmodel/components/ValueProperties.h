@@ -1,0 +1,25 @@
+#pragma once
+
+#include "quorvel/UIElementProperties.h"
+
+namespace Quorvel {
+
+struct ValueAndLimits;
+
+/// A number between two limits. A limit that passes the value or the other limit takes it along.
+class ValueProperties : public WithProperties<ValueProperties, UIElementProperties> {
+public:
+    static const PropertyTable mPropertiesInfo;
+
+    void initialize(ElementBase& element) override;
+    int put(LiveObject& object, int id, const Variant& value, Error* error) override;
+
+protected:
+    Variant readView(UIWidget& widget, int id) override;
+    void writeView(UIWidget& widget, int id, const Variant& value) override;
+
+private:
+    ValueAndLimits fetchRange(LiveObject& object) const;
+};
+
+} // namespace Quorvel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "quorvel/RuntimeError.h"
+
+#include <optional>
+
+namespace Quorvel {
+
+// These check a script's value and throw RuntimeError: kQvError_BadType for a value of another type,
+// kQvError_BadArgument for a number that is not finite, kQvError_OutOfRange for one that is not allowed.
+
+void validateType(const Variant& value, Variant::Type type);
+/// Converts a value of any type.
+double toFiniteNumber(const Variant& value);
+double toNumber(const Variant& value, bool nonNegative = false);
+double toNumberInRange(const Variant& value, double minimum, double maximum);
+int toInteger(const Variant& value);
+int toIntegerInRange(const Variant& value, int minimum, int maximum);
+unsigned toUnsignedInteger(const Variant& value);
+
+/// Throws kQvError_MissingArgument for an undefined one.
+const Variant& getRequiredArgument(const Array& arguments, std::size_t index);
+
+/// The entries of an array of either kind; nothing for any other value, or for an array that is too long.
+std::optional<Array> newArrayFromVariant(const Variant& value);
+/// A live object itself, or a copy of a script's plain object; null for any other value.
+Ref<LiveObject> toLiveObject(const Variant& value);
+
+} // namespace Quorvel
