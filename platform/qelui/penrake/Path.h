@@ -31,8 +31,6 @@ public:
 private:
     static constexpr size_t kInlineSteps = 16;
 
-    void Add(Verb verb, PointF point);
-
     boost::container::small_vector<Step, kInlineSteps> mSteps;
 };
 

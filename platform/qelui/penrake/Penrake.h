@@ -44,10 +44,7 @@ public:
     QPainter& GetPainter() const { return mPainter; }
 
 private:
-    void UsePen(const Pen& pen);
-
     QPainter& mPainter;
-    double mPixelRatio;
 };
 
 } // namespace qelui::penrake

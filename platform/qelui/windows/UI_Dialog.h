@@ -20,7 +20,8 @@ public:
     void RunModal();
     bool IsRunningModal() const { return mLoop != nullptr; }
 
-    /// Ends the running loop once control returns to it, or else the next one before it begins.
+    /// Hides the running dialog and ends its loop once control returns to it, or else ends the next loop
+    /// before it begins.
     void PostClose();
 
     /// Handles the events that are waiting, input included, while the dialog runs.

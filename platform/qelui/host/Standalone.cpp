@@ -1,0 +1,69 @@
+#include "qelui/host/Standalone.h"
+
+#include "qelui/qt/Application.h"
+#include "qelui/qt/WindowCapture.h"
+
+#include <QApplication>
+#include <QLibrary>
+#include <QWindow>
+
+namespace qelui::host {
+
+namespace {
+
+const char* const kPlatformVariable = "QT_QPA_PLATFORM";
+
+// Qt aborts the process when it cannot reach the server, so the server is tried first.
+bool XServerAnswers()
+{
+    // The connection stays open, because a server resets itself when its only client leaves.
+    static void* connection = nullptr;
+    if (connection || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return connection != nullptr;
+
+    QLibrary xcb(QStringLiteral("xcb"), 1);
+    const auto connect = reinterpret_cast<void* (*)(const char*, int*)>(xcb.resolve("xcb_connect"));
+    const auto hasError = reinterpret_cast<int (*)(void*)>(xcb.resolve("xcb_connection_has_error"));
+    if (!connect || !hasError)
+        return false;
+    void* attempt = connect(nullptr, nullptr);
+    connection = hasError(attempt) ? nullptr : attempt;
+    return connection != nullptr;
+}
+
+bool IsAnyWindowShown()
+{
+    return std::ranges::any_of(QGuiApplication::topLevelWindows(), &QWindow::isVisible);
+}
+
+} // namespace
+
+bool HasDisplay()
+{
+    const QByteArray platform = qgetenv(kPlatformVariable);
+    return qApp || (!platform.isEmpty() && platform != "xcb") || XServerAnswers();
+}
+
+void UseOffscreenDisplay()
+{
+    qputenv(kPlatformVariable, "offscreen");
+}
+
+void RunWhileWindowsAreShown()
+{
+    if (!qApp)
+        return;
+
+    const auto application = qt::Application::Share();
+    while (IsAnyWindowShown()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void CaptureFirstWindow(std::string path, std::function<void(bool saved)> done)
+{
+    qt::WindowCapture::Request(std::move(path), std::move(done));
+}
+
+} // namespace qelui::host

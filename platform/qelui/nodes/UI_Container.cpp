@@ -1,0 +1,47 @@
+#include "qelui/nodes/UI_Container.h"
+
+#include "qelui/qt/NodeBridge.h"
+
+#include <QApplication>
+
+namespace qelui::ui {
+
+UI_Container::~UI_Container()
+{
+    for (const NodePtr& child : mChildren)
+        child->mParent = nullptr;
+    // The widget may outlive the node. Hidden, it also lets its children go without repainting for each.
+    if (!GetBridge().GetHolder().IsHosts() && qApp && GetWidget().isVisible())
+        GetWidget().hide();
+}
+
+void UI_Container::ChildPushBack(NodePtr child)
+{
+    if (child->mParent)
+        child->mParent->ChildRemove(*child);
+
+    const bool shown = child->UI_IsShown();
+    child->mShownOnceAdopted = false;
+    child->mParent = this;
+    child->mPlaceInParent = mChildren.insert(mChildren.end(), child);
+    if (qt::WidgetHolder& holder = child->GetBridge().GetHolder(); !holder.IsHosts()) {
+        holder.MoveInto(GetBridge().GetHolder());
+        holder.GetWidget().setVisible(shown);
+    }
+}
+
+void UI_Container::ChildRemove(UI_Node& child)
+{
+    if (child.mParent != this)
+        return;
+
+    const NodePtr hold(&child);
+    child.mParent = nullptr;
+    mChildren.erase(child.mPlaceInParent);
+    if (!child.GetBridge().GetHolder().IsHosts() && qApp) {
+        child.mShownOnceAdopted = child.UI_IsShown();
+        child.GetWidget().hide();
+    }
+}
+
+} // namespace qelui::ui

@@ -1,0 +1,22 @@
+#include "qelui/nodes/UI_SubView.h"
+
+#include <QWidget>
+
+namespace qelui::ui {
+
+UI_SubView::UI_SubView()
+    : UI_SubView(std::make_unique<QWidget>())
+{
+}
+
+UI_SubView::UI_SubView(QWidget& hostWidget)
+    : UI_Container(hostWidget)
+{
+}
+
+UI_SubView::UI_SubView(std::unique_ptr<QWidget> widget)
+    : UI_Container(std::move(widget))
+{
+}
+
+} // namespace qelui::ui

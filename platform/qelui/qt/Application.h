@@ -1,0 +1,32 @@
+#pragma once
+
+#include "qelui/Basics.h"
+
+#include <boost/noncopyable.hpp>
+#include <memory>
+
+class QApplication;
+class QStyle;
+class QWidget;
+
+namespace qelui::qt {
+
+/// Keeps a `QApplication` available for as long as anything shares it: the host's, or else one of its own.
+class QELUI_API Application : boost::noncopyable {
+public:
+    static std::shared_ptr<Application> Share();
+    ~Application();
+
+    bool IsHosts() const { return !mOwn; }
+
+    /// Gives a widget and its parts the toolkit's style, which under a host is not the application's. Nodes
+    /// do this for their widget; a part that is made later needs its own call.
+    void ApplyStyle(QWidget& widget);
+
+private:
+    Application();
+
+    std::unique_ptr<QApplication> mOwn;
+};
+
+} // namespace qelui::qt

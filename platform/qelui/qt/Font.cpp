@@ -1,0 +1,43 @@
+#include "qelui/qt/Font.h"
+
+#include "qelui/qt/Conversions.h"
+#include "qelui/qt/PlainText.h"
+
+namespace qelui::qt {
+
+namespace {
+
+constexpr float kSmallestSize = 1;
+constexpr float kLargestSize = 2048;
+
+QFont MakeFont(WideStringView family, penrake::FontStyles style, float size)
+{
+    // Every attribute is set, so that a widget inherits none from its parent.
+    QFont font(ToQString(family));
+    font.setBold(style.Has(penrake::FontStyle::Bold));
+    font.setItalic(style.Has(penrake::FontStyle::Italic));
+    font.setPixelSize(qRound(std::clamp(size, kSmallestSize, kLargestSize)));
+    return font;
+}
+
+} // namespace
+
+Font::Font(WideStringView family, penrake::FontStyles style, float size)
+    : mFont(MakeFont(family, style, size))
+    , mMetrics(mFont)
+{
+}
+
+float Font::MeasureWidth(WideStringView text) const
+{
+    return static_cast<float>(mMetrics.horizontalAdvance(ToQString(text)));
+}
+
+float Font::MeasureWrappedHeight(WideStringView text, float width) const
+{
+    // Rounding up keeps a line that was measured to just this width in one piece.
+    const QRectF column = ToQRectF({0, 0, std::ceil(width), qelcore::geom::kMaxCoordinate});
+    return static_cast<float>(mMetrics.boundingRect(column, Qt::TextWordWrap, ToPlainLines(text)).height());
+}
+
+} // namespace qelui::qt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "qelui/penrake/FontInterface.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+namespace qelui::qt {
+
+class Font : public penrake::FontInterface {
+public:
+    Font(WideStringView family, penrake::FontStyles style, float size);
+
+    float MeasureWidth(WideStringView text) const override;
+    float MeasureWrappedHeight(WideStringView text, float width) const override;
+    float GetAscent() const override { return static_cast<float>(mMetrics.ascent()); }
+    float GetDescent() const override { return static_cast<float>(mMetrics.descent()); }
+    const QFont& GetQFont() const override { return mFont; }
+
+private:
+    QFont mFont;
+    QFontMetricsF mMetrics;
+};
+
+} // namespace qelui::qt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "qelui/nodes/UI_Node.h"
+#include "qelui/qt/WidgetHolder.h"
+
+#include <QWidget>
+
+namespace qelui::qt {
+
+/// The Qt side of a node: it turns the widget's events into the node's callbacks, and dies with the node.
+///
+/// Keys and focus are taken from the widget or its focus proxy. The mouse and painting are taken from the
+/// widget or, for a scroll area, from its viewport.
+class QELUI_API NodeBridge : public QObject {
+public:
+    NodeBridge(ui::UI_Node& node, boost::intrusive_ptr<WidgetHolder> holder);
+    ~NodeBridge() override;
+
+    /// Every node that is alive.
+    static std::vector<ui::NodePtr> GetAllNodes();
+
+    WidgetHolder& GetHolder() const { return *mHolder; }
+
+    bool HasFocus() const;
+    void RequestFocus(ui::FocusChangeReason reason);
+
+    ui::Callback<bool(ui::UI_Node&, const ui::KeyboardEvent&)> preKeyboard;
+    ui::Callback<bool(ui::UI_Node&, const ui::KeyboardEvent&)> keyboard;
+    ui::Callback<bool(ui::UI_Node&, const ui::MouseEvent&)> mouse;
+    ui::Callback<bool(ui::UI_Node&, penrake::Penrake&)> draw;
+    ui::Callback<void(ui::UI_Node&, ui::FocusChangeReason)> focusChanged;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool Paint(QWidget& surface);
+    void ChangeFocus(bool focused);
+    void Unregister();
+
+    ui::UI_Node& mNode;
+    boost::intrusive_ptr<WidgetHolder> mHolder;
+    const QObject* mRegisteredWidget;
+    QWidget* mKeyWidget;
+    QWidget* mSurface;
+    std::optional<ui::FocusChangeReason> mRequestedFocus;
+    bool mFocused = false;
+    bool mDrawing = false;
+};
+
+/// The node of a widget. Null for a widget without one, and while the node is being built or destroyed.
+QELUI_API ui::UI_Node* NodeOf(const QObject& widget);
+
+template <typename Node>
+Node* NodeOf(const QObject& widget)
+{
+    return static_cast<Node*>(NodeOf(widget));
+}
+
+/// The part of a widget that is painted and clicked: the viewport of a scroll area, or else the widget
+/// itself.
+QELUI_API QWidget& SurfaceOf(QWidget& widget);
+
+} // namespace qelui::qt

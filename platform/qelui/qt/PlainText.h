@@ -1,0 +1,16 @@
+#pragma once
+
+#include "qelui/penrake/Penrake.h"
+
+#include <QString>
+
+namespace qelui::qt {
+
+/// The text with a line feed for each line end, the only kind that Qt breaks at.
+QELUI_API QString ToPlainLines(WideStringView text);
+
+/// Shortens a text that is wider than `width` with an ellipsis.
+QELUI_API QString Truncate(
+    const QString& text, const QFont& font, penrake::TextTruncation truncation, double width);
+
+} // namespace qelui::qt

@@ -1,0 +1,211 @@
+#include "qelui/qt/WindowTracker.h"
+
+#include "qelui/events/CallbackScope.h"
+#include "qelui/qt/InputTracking.h"
+#include "qelui/qt/NodeBridge.h"
+#include "qelui/qt/WindowCapture.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QWindow>
+
+namespace qelui::qt {
+
+namespace {
+
+using namespace std::chrono_literals;
+using ui::OS_Event;
+
+// Qt does not map an empty window, and the desktop cannot hold the pixels of a huge one.
+constexpr QSize kSmallestWindow(1, 1);
+constexpr QSize kLargestWindow(16384, 16384);
+constexpr auto kLongestWaitForExposure = 2s;
+
+QMargins sLastKnownMargins;
+
+bool IsExposed(const QWidget& window)
+{
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
+
+} // namespace
+
+WindowTracker::WindowTracker(ui::OS_Window& window, ui::WindowStyles styles, QWidget* owner, Report report)
+    : mWindow(window)
+    , mStyles(styles)
+    , mOwner(owner)
+    , mReport(std::move(report))
+    , mReported(window.GetWidget().geometry())
+    , mRequestedSize(mReported.size())
+{
+    window.GetWidget().installEventFilter(this);
+}
+
+QMargins WindowTracker::GetFrameMargins() const
+{
+    if (!mStyles.Has(ui::WindowStyle::Caption))
+        return {};
+    if (IsExposed(mWindow.GetWidget()))
+        sLastKnownMargins = mWindow.GetWidget().windowHandle()->frameMargins();
+    return sLastKnownMargins;
+}
+
+bool WindowTracker::HasFixedSize() const
+{
+    return !mStyles.Has(ui::WindowStyle::ThickFrame) && !mWindow.GetWidget().isMaximized();
+}
+
+void WindowTracker::Place(QSize size, std::optional<QPoint> origin, bool byFrame)
+{
+    QWidget& widget = mWindow.GetWidget();
+    mRequestedSize = size.expandedTo(kSmallestWindow).boundedTo(kLargestWindow);
+    {
+        const QScopedValueRollback placing(mPlacing, true);
+        if (HasFixedSize())
+            widget.setFixedSize(mRequestedSize);
+        if (origin)
+            widget.setGeometry(QRect(*origin, mRequestedSize));
+        else
+            widget.resize(mRequestedSize);
+    }
+    if (origin) {
+        const QMargins margins = GetFrameMargins();
+        mFrameOrigin.reset();
+        if (byFrame && !widget.isVisible())
+            mFrameOrigin = *origin - QPoint(margins.left(), margins.top());
+    }
+    ReportGeometry(false);
+}
+
+void WindowTracker::Show(QWidget* above)
+{
+    QWidget& widget = mWindow.GetWidget();
+    if (widget.isVisible())
+        return;
+    if (const auto origin = std::exchange(mFrameOrigin, std::nullopt))
+        widget.move(*origin);
+    if (above && above->window()->windowHandle()) {
+        widget.winId();
+        widget.windowHandle()->setTransientParent(above->window()->windowHandle());
+    }
+    mNewlyShown = true;
+    mPainted = false;
+    widget.setVisible(true);
+    ReportGeometry(false);
+    WindowCapture::NoteShown(widget);
+}
+
+void WindowTracker::SetEnabled(bool enabled)
+{
+    QWidget& widget = mWindow.GetWidget();
+    if (enabled == widget.isEnabled())
+        return;
+
+    // Qt forgets which widget of a disabled window had the focus.
+    if (!enabled)
+        mFocusBeforeDisabling = widget.focusWidget();
+    widget.setEnabled(enabled);
+    if (enabled && mFocusBeforeDisabling)
+        mFocusBeforeDisabling->setFocus();
+}
+
+void WindowTracker::SetState(Qt::WindowState state, bool on)
+{
+    QWidget& widget = mWindow.GetWidget();
+    if (widget.windowState().testFlag(state) == on)
+        return;
+    // The desktop does not maximize a window of fixed size.
+    if (state == Qt::WindowMaximized && on && HasFixedSize())
+        widget.setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget.setWindowState(widget.windowState().setFlag(state, on));
+}
+
+void WindowTracker::WaitUntilExposed()
+{
+    const auto isAwaited = [this] {
+        const QWidget& widget = mWindow.GetWidget();
+        return widget.isVisible() && !widget.isMinimized() && !IsExposed(widget);
+    };
+    if (!mNewlyShown)
+        return;
+    mNewlyShown = false;
+
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    timeout.start(kLongestWaitForExposure);
+    // A window can count as exposed while the event that says so, and paints it, is still waiting.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    while (isAwaited() && timeout.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
+bool WindowTracker::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!mPlacing)
+            ReportGeometry(event->spontaneous() && mPainted);
+        break;
+    case QEvent::Paint:
+        mPainted = true;
+        break;
+    case QEvent::WindowStateChange:
+        ReportState();
+        break;
+    case QEvent::WindowActivate:
+        mReport(OS_Event::Activate);
+        break;
+    case QEvent::WindowDeactivate:
+        ForgetHeldInput();
+        mReport(OS_Event::Deactivate);
+        break;
+    case QEvent::Close:
+        return RequestClose(*event);
+    default:
+        break;
+    }
+    return false;
+}
+
+void WindowTracker::ReportGeometry(bool byUser)
+{
+    const ui::CallbackScope scope(mWindow);
+    const QRect now = mWindow.GetWidget().geometry();
+    const QRect before = std::exchange(mReported, now);
+    if (now.topLeft() != before.topLeft()) {
+        if (byUser)
+            mReport(OS_Event::Moving);
+        mReport(OS_Event::Move);
+    }
+    if (now.size() != before.size()) {
+        if (byUser)
+            mReport(OS_Event::Sizing);
+        mReport(OS_Event::Size);
+    }
+}
+
+void WindowTracker::ReportState()
+{
+    const ui::CallbackScope scope(mWindow);
+    if (HasFixedSize())
+        Place(mRequestedSize, std::nullopt);
+    mReport(OS_Event::Size);
+}
+
+bool WindowTracker::RequestClose(QEvent& event)
+{
+    // When and whether its own windows close is the host's decision.
+    if (mWindow.GetBridge().GetHolder().IsHosts())
+        return false;
+
+    const ui::CallbackScope scope(mWindow);
+    if (mWindow.UI_IsEnabled())
+        mReport(OS_Event::Close);
+    // A refusal would also stop a host that is quitting.
+    event.setAccepted(!mWindow.UI_IsShown());
+    return true;
+}
+
+} // namespace qelui::qt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "qelui/windows/OS_Window.h"
+
+#include <QMargins>
+#include <QPointer>
+#include <QWidget>
+
+namespace qelui::qt {
+
+/// Places, shows and hides the widget of an `OS_Window`, and reports what happens to it, each change once.
+class WindowTracker : public QObject {
+public:
+    using Report = std::function<void(ui::OS_Event)>;
+
+    WindowTracker(ui::OS_Window& window, ui::WindowStyles styles, QWidget* owner, Report report);
+
+    QWidget* GetOwner() const { return mOwner; }
+    QMargins GetFrameMargins() const;
+
+    /// Sets the size of the content and, if given, its place. With `byFrame` it is the frame that keeps its
+    /// place should the margins turn out to differ when the window is shown.
+    void Place(QSize size, std::optional<QPoint> origin, bool byFrame = false);
+
+    /// The window stays above `above`, which may be null.
+    void Show(QWidget* above);
+    void SetEnabled(bool enabled);
+    void SetState(Qt::WindowState state, bool on);
+    void WaitUntilExposed();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ReportGeometry(bool byUser);
+    void ReportState();
+    bool RequestClose(QEvent& event);
+    bool HasFixedSize() const;
+
+    ui::OS_Window& mWindow;
+    ui::WindowStyles mStyles;
+    QPointer<QWidget> mOwner;
+    Report mReport;
+    QRect mReported;
+    QSize mRequestedSize;
+    std::optional<QPoint> mFrameOrigin;
+    QPointer<QWidget> mFocusBeforeDisabling;
+    bool mPlacing = false;
+    bool mNewlyShown = false;
+    bool mPainted = false;
+};
+
+} // namespace qelui::qt
