@@ -8,8 +8,8 @@ namespace Quorvel {
 
 class Dimension;
 
-/// Where an element is and how large it is, wants to be and may be. `bounds` is never stored: it is made of the
-/// location and the size. Every value is handed out bound to its property.
+/// Where an element is and how large it is, wants to be and may be. `bounds` is never stored: it is made of
+/// the location and the size. Every value is handed out bound to its property.
 class GeometryProperties : public WithProperties<GeometryProperties, UIElementProperties> {
 public:
     static const PropertyTable mPropertiesInfo;
@@ -21,13 +21,14 @@ protected:
     Variant readView(UIWidget& widget, int id) override;
     void writeView(UIWidget& widget, int id, const Variant& value) override;
 
-    /// Throws kQvError_Undefined unless the element has both values.
+    /// What get() hands out for the id.
+    virtual Variant compute(ElementBase& element, int id) const;
+    /// Undefined unless the element has both values.
     Variant composeBounds(ElementBase& element, int locationID, int sizeID) const;
     /// Stores the object as a change, even when its numbers are those of the old one.
     int replace(ElementBase& element, int id, const Ref<LiveObject>& value);
 
 private:
-    Variant compute(ElementBase& element, int id) const;
     Variant completePreferredSize(ElementBase& element) const;
     /// The minimum or maximum size; nothing for no limit.
     std::optional<Size> getLimit(ElementBase& element, int id) const;

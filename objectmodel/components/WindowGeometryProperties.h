@@ -9,10 +9,10 @@ class WindowGeometryProperties : public WithProperties<WindowGeometryProperties,
 public:
     static const PropertyTable mPropertiesInfo;
 
-    int get(LiveObject& object, int id, Variant& value, Error* error) override;
     int put(LiveObject& object, int id, const Variant& value, Error* error) override;
 
 protected:
+    Variant compute(ElementBase& element, int id) const override;
     Variant readView(UIWidget& widget, int id) override;
     void writeView(UIWidget& widget, int id, const Variant& value) override;
 };

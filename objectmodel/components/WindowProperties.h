@@ -12,10 +12,10 @@ public:
     void initialize(ElementBase& element) override;
     int put(LiveObject& object, int id, const Variant& value, Error* error) override;
     int call(LiveObject& object, int id, const Array& arguments, Variant& result, Error* error) override;
+    bool setViewProperty(ElementBase& element, int id, const Variant& value) override;
 
 protected:
     Variant readView(UIWidget& widget, int id) override;
-    void writeView(UIWidget& widget, int id, const Variant& value) override;
 };
 
 } // namespace Quorvel

@@ -1,0 +1,76 @@
+#include "objectmodel/components/ValueProperties.h"
+
+#include "objectmodel/ElementBase.h"
+
+namespace Quorvel {
+
+namespace {
+
+bool isRangeID(int id)
+{
+    return id == kQvProperty_Value || id == kQvProperty_MinValue || id == kQvProperty_MaxValue;
+}
+
+double& pick(ValueAndLimits& range, int id)
+{
+    return id == kQvProperty_MinValue ? range.minimum
+        : id == kQvProperty_MaxValue  ? range.maximum
+                                      : range.value;
+}
+
+} // namespace
+
+const PropertyTable ValueProperties::mPropertiesInfo = {
+    {"value", kQvProperty_Value, kReadWrite, "number;;;0"},
+    {"minvalue", kQvProperty_MinValue, kReadWrite, "number;;;0"},
+    {"maxvalue", kQvProperty_MaxValue, kReadWrite, "number;;;100"},
+};
+
+void ValueProperties::initialize(ElementBase&)
+{
+    setDefaultValue(kQvProperty_Value, 0);
+    setDefaultValue(kQvProperty_MinValue, 0);
+    setDefaultValue(kQvProperty_MaxValue, 1);
+}
+
+int ValueProperties::put(LiveObject& object, int id, const Variant& value, Error* error)
+{
+    return guarded(id, error, [&] {
+        if (!isRangeID(id))
+            return kQvError_Undefined;
+
+        const double number = value.getDouble();
+        ValueAndLimits range = fetchRange(object);
+        if (id == kQvProperty_Value)
+            return store(object, id, std::min(std::max(number, range.minimum), range.maximum));
+
+        const bool isMinimum = id == kQvProperty_MinValue;
+        for (const int otherID :
+            {kQvProperty_Value, isMinimum ? kQvProperty_MaxValue : kQvProperty_MinValue}) {
+            if (isMinimum ? number > pick(range, otherID) : number < pick(range, otherID))
+                store(object, otherID, number);
+        }
+        return store(object, id, number);
+    });
+}
+
+ValueAndLimits ValueProperties::fetchRange(LiveObject& object) const
+{
+    return {fetch(object, kQvProperty_Value).getDouble(), fetch(object, kQvProperty_MinValue).getDouble(),
+        fetch(object, kQvProperty_MaxValue).getDouble()};
+}
+
+Variant ValueProperties::readView(UIWidget& widget, int id)
+{
+    ValueAndLimits range = widget.getValueAndLimits();
+    return pick(range, id);
+}
+
+void ValueProperties::writeView(UIWidget& widget, int id, const Variant& value)
+{
+    ValueAndLimits range = fetchRange(widget.getElement());
+    pick(range, id) = value.getDouble();
+    widget.setValueAndLimits(range);
+}
+
+} // namespace Quorvel
