@@ -121,6 +121,7 @@ protected:
     virtual int getResourceText(const Array& arguments, Variant& result);
 
 private:
+    Variant getTableProperty(int id) const;
     Variant listApplicationFonts() const;
     Ref<UIFont> newFont(const Variant& description);
     void publishWrittenCategories() const;

@@ -201,6 +201,11 @@ protected:
 private:
     enum BoundsFlag : unsigned char { kBoundsOrigin = 1, kBoundsSize = 2 };
 
+    Rect refreshCachedBounds() const;
+    void pushCachedBounds();
+    /// The delegate, else the parent's widget, else null.
+    UIWidget* findNextKeyHandler() const;
+
     ElementBase& mElement;
     UIWidget* mBoss = nullptr;
     std::unique_ptr<UIWidget> mDelegate;

@@ -95,7 +95,7 @@ private:
     const Values& getValues() const;
     Values& editValues();
     template <class Read>
-    auto inherit(bool Values::*inherits, Read read) const;
+    std::invoke_result_t<Read, const Values&> inherit(bool Values::*inherits, Read read) const;
 
     UIWidget* mOwner = nullptr;
     UIWidgetGState* mBoss = nullptr;
