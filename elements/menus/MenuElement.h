@@ -58,8 +58,9 @@ private:
 
     void enterTable(const String& id);
     void readHostValues();
-    void takeIdAndText(const Variant& id, const String& text);
+    void takeIdAndText(const String& id, const String& text);
     void place(const String& type, const MenuPlacement& placement);
+    void joinMenu(const MenuPlacement& placement);
     Ref<MenuElement> findParentMenu() const;
     void discard();
 
