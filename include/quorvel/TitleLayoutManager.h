@@ -58,7 +58,7 @@ public:
     /// Draws the title, justified in its rectangle or shortened to it, with that rectangle's corner at
     /// `origin`.
     void drawTitle(ZtCore::Point origin, bool enabled);
-    /// Null when the element has none.
+    /// The usual one when the element has none.
     Ref<TitleLayout> getTitleLayout() const;
 
 protected:

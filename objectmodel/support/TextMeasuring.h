@@ -13,8 +13,8 @@ class UIWidgetGState;
 /// The ellipsis character if the state's font has it, else three full stops.
 String getEllipsis(UIWidgetGState& state);
 
-/// As much of the text as fits the width, down to the ellipsis alone. Nothing for an empty text, for a width
-/// of 0 or for Truncation::Unset.
+/// As much of the text as fits the width. Where nothing does, the ellipsis remains, at the end with as many
+/// characters before it as it has itself. Nothing for an empty text, a width of 0 or Truncation::Unset.
 std::optional<String> truncateText(
     const String& text, int maximumWidth, ElementBase& element, UIFont& font, Truncation mode);
 
@@ -22,7 +22,7 @@ std::optional<String> truncateText(
 Size measureElementText(ElementBase& element, const String& fallback, bool multiline);
 
 /// The size of the text in the element's font. A count of `characters` above 0 decides the width. A single
-/// line ends at the first line break; several lines wrap. 0 by 0 for an element without graphics.
+/// line ends at the first line break; several lines wrap. 0 by 0 for an element without a font.
 Size measureTextSize(ElementBase& element, int characters, const String& text, bool multiline);
 
 } // namespace Quorvel

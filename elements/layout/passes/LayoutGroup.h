@@ -1,0 +1,55 @@
+#pragma once
+
+#include "elements/layout/passes/LayoutItem.h"
+
+namespace Quorvel {
+
+/// A run of children that share an alignment on one axis. In a sequential group they follow one another; in a
+/// parallel one they all start at the group's origin.
+class LayoutGroup {
+public:
+    /// The room before and after a group.
+    struct Gaps {
+        Length leading = 0;
+        Length trailing = 0;
+    };
+
+    LayoutGroup(Alignment alignment, bool sequential, Length spacing);
+
+    /// The span must outlive the group.
+    void append(LayoutSpan& span) { mSpans.push_back(&span); }
+    void setGaps(Gaps gaps) { mGaps = gaps; }
+
+    Alignment getAlignment() const { return mAlignment; }
+    const Gaps& getGaps() const { return mGaps; }
+    /// What the children's outsets need beyond the gaps.
+    const Gaps& getOverflow() const { return mOverflow; }
+    /// Includes the overflow.
+    Length getExtent() const { return mExtent; }
+
+    /// Places the children from the group's origin. A filling group is given the room that is `available` to it;
+    /// 0 asks for the natural extent.
+    void arrange(Length available = 0);
+    /// Moves the arranged group from the container's origin to there.
+    void moveTo(Length position);
+
+private:
+    Length lineUpInSequence();
+    Length lineUpInParallel();
+    Length getShareOf(Length slack) const;
+    Gaps alignInSequence(Length share);
+    Gaps alignInParallel();
+    void alignInParallel(std::size_t index);
+    void reserveOverflow(Gaps needed);
+    void offsetItem(std::size_t index, Length delta);
+
+    std::vector<LayoutSpan*> mSpans;
+    Alignment mAlignment;
+    bool mSequential;
+    Length mSpacing;
+    Gaps mGaps;
+    Gaps mOverflow;
+    Length mExtent = 0;
+};
+
+} // namespace Quorvel
