@@ -5,7 +5,7 @@
 namespace Quorvel {
 
 /// Base of the nameless objects that only hold constants: each row of the table reads as its id.
-/// `class Alignment : public WithProperties<Alignment, ConstantsObject>` needs nothing but its table.
+/// `class Styles : public WithProperties<Styles, ConstantsObject>` needs nothing but its table.
 class ConstantsObject : public LiveObject {
 public:
     int get(int id, Variant& value, Error* error = nullptr) override;

@@ -147,8 +147,10 @@ std::vector<String> LiveObject::enumerate()
             listTable(component->getPropertyManager());
     }
     listTable(getPropertyManager());
-    if (mExtras)
-        std::ranges::for_each(mExtras->properties.getNames(), list);
+    for (const String& name : mExtras ? mExtras->properties.getNames() : std::vector<String>()) {
+        if (name[0] != u'.')
+            list(name);
+    }
     return names;
 }
 
@@ -168,7 +170,8 @@ int LiveObject::route(int id, Error* error, int codeIfUnknown, OnComponent onCom
 int LiveObject::get(int id, Variant& value, Error* error)
 {
     return route(
-        id, error, kErrUndefined, [&](LiveComponent& component) { return component.get(*this, id, value, error); },
+        id, error, kErrUndefined,
+        [&](LiveComponent& component) { return component.get(*this, id, value, error); },
         [&](const Variant& stored) {
             value = stored;
             return kErrOK;
@@ -178,7 +181,8 @@ int LiveObject::get(int id, Variant& value, Error* error)
 int LiveObject::put(int id, const Variant& value, Error* error)
 {
     return route(
-        id, error, kErrUndefined, [&](LiveComponent& component) { return component.put(*this, id, value, error); },
+        id, error, kErrUndefined,
+        [&](LiveComponent& component) { return component.put(*this, id, value, error); },
         [&](Variant& stored) {
             stored = value;
             return kErrOK;

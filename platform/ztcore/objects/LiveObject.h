@@ -53,7 +53,8 @@ public:
     /// As getIDForName(), but a new name becomes a property of the object's own, undefined at first.
     int createIDForName(const String& name);
     String getNameForID(int id) override;
-    /// The names that for-in lists: properties, but no methods.
+    /// The names that for-in lists: properties, but no methods, and no property of the object's own whose
+    /// name begins with a full stop.
     virtual std::vector<String> enumerate();
 
     /// These hand the id to the component that has it, or serve a property of the object's own.
