@@ -295,11 +295,13 @@ private:
     void pushProperty(int id);
     bool isHidden(int id) const;
     bool isReadOnly(int id) const;
+    int putOnContainer(int id, const Variant& value, Error* error);
     void refreshDescendantLocations();
     void passDirectionDown(int id, bool leftToRight);
     int hideChildren(Error* error);
     int showChildren(Error* error);
     bool takeKeyboardFocus(bool forward);
+    void invalidateHeldElements();
 
     String mType;
     String mName;

@@ -47,6 +47,8 @@ public:
     /// Shows the window. For a dialog it returns the modal result once the dialog has closed; otherwise 0.
     int show();
     void hide();
+    /// False while the window is being built from its specification.
+    bool canBeShown() const { return hasWidget() || mParkedWidget; }
 
 private:
     void createWindowWidgets();

@@ -24,6 +24,7 @@ public:
     static constexpr int kFirstOwnID = 0x01000000;
     static constexpr int kFirstGenericID = 0x10000000;
     static constexpr int kEndOfGenericIDs = 0x1f000000;
+    static constexpr bool isGenericID(int id) { return id >= kFirstGenericID && id < kEndOfGenericIDs; }
 
     /// Where an object can be found for as long as it exists; see WeakRef.
     struct Anchor : Refcountable {

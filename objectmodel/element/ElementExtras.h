@@ -1,0 +1,26 @@
+#pragma once
+
+#include "objectmodel/ElementBase.h"
+#include "objectmodel/element/ChildrenArray.h"
+#include "objectmodel/events/HandlerTable.h"
+
+namespace Quorvel {
+
+struct ElementBase::Extras : ZtCore::Heap {
+    ZtCore::HashTable<Variant> creationProperties;
+    Ref<LiveObject> namedChildren;
+    Ref<ZtObjects::HandlerTable> handlers;
+    std::vector<int> readOnlyIDs;
+    std::vector<int> hiddenIDs;
+
+    /// The collection last handed out, which serves again until a child is added.
+    WeakRef<ChildrenArray> childrenArray;
+    /// How many children were ever added, how many of them not at the end, and how many were removed.
+    unsigned addedChildren = 0;
+    unsigned insertedChildren = 0;
+    unsigned removedChildren = 0;
+    /// The children before this position know where they stand.
+    std::size_t numberedChildren = 0;
+};
+
+} // namespace Quorvel

@@ -1,0 +1,174 @@
+// ElementBase: the values of its properties, and how they travel to and from the widget.
+
+#include "objectmodel/WindowElementBase.h"
+#include "objectmodel/element/ChildrenArray.h"
+#include "objectmodel/values/Bounds.h"
+
+namespace Quorvel {
+
+bool ElementBase::hasPropertyValue(int id) const
+{
+    const auto holds = [&](int heldID) { return mCache.getValue(heldID).isDefined(); };
+    const bool ownBounds = hasFlag(kQvElementFlag_OwnBounds);
+    const auto boundsHave = [&](int boundsID, const char* member) {
+        LiveObject* bounds = mCache.getValue(boundsID).getLiveObject();
+        return bounds && bounds->read(member).isDefined();
+    };
+
+    switch (id) {
+    case kQvProperty_Name:
+    case kQvProperty_Parent:
+    case kQvProperty_Children:
+    case kQvProperty_Window:
+    case kQvProperty_WindowBounds:
+    case kQvProperty_Graphics:
+        return true;
+    case kQvProperty_Type:
+        return holds(id) || hasWidget();
+    case kQvProperty_Bounds:
+        if (!ownBounds)
+            return holds(kQvProperty_Location) && holds(kQvProperty_Size);
+        [[fallthrough]];
+    case kQvProperty_FrameBounds: {
+        const Bounds* bounds = mCache.getValue(id).as<Bounds>();
+        return bounds && bounds->isDefined();
+    }
+    case kQvProperty_Location:
+        return ownBounds ? boundsHave(kQvProperty_Bounds, "left") : holds(id);
+    case kQvProperty_Size:
+        return ownBounds ? boundsHave(kQvProperty_Bounds, "width") : holds(id);
+    default:
+        return holds(id);
+    }
+}
+
+Variant ElementBase::getProperty(int id)
+{
+    switch (id) {
+    case kQvProperty_Parent:
+        return getParent();
+    case kQvProperty_Window:
+        return getWindow();
+    case kQvProperty_Children:
+        return getChildrenArray();
+    case kQvProperty_Name:
+        return mName;
+    case kQvProperty_Type:
+        return mType;
+    case kQvProperty_Bounds:
+        return hasFlag(kQvElementFlag_OwnBounds) ? mCache.getValue(id) : composeBounds();
+    case kQvProperty_WindowBounds:
+        return makeRef<Bounds>(getWindowBounds());
+    default:
+        return isPropertyCached(id) ? mCache.getValue(id) : getViewProperty(id);
+    }
+}
+
+bool ElementBase::setProperty(int id, const Variant& value, bool markPending)
+{
+    const bool isVolatile = mCache.hasState(id, kQvPropertyState_Volatile);
+    if (value == (isPropertyCached(id) && !isVolatile ? getProperty(id) : Variant()))
+        return false;
+
+    if (id == kQvProperty_Name)
+        setName(value.toString());
+    else
+        mCache.setValue(id, value);
+
+    if (id == kQvProperty_Type) {
+        mType = value.toString();
+        typeChanged(mType);
+    } else if (markPending) {
+        setViewPropertyCurrent(id, false);
+    }
+
+    if (!isVolatile)
+        setPropertyCached(id, true);
+    logPropertyChange(id, value);
+    return true;
+}
+
+UIElementProperties* ElementBase::findProperties(int id) const
+{
+    return dynamic_cast<UIElementProperties*>(getComponent(id));
+}
+
+Variant ElementBase::getViewProperty(int id)
+{
+    UIElementProperties* properties = findProperties(id);
+    return properties ? properties->getViewProperty(*this, id) : Variant();
+}
+
+void ElementBase::pushProperty(int id)
+{
+    // The stored value, since reading a volatile property would ask the very widget that is still to get it.
+    const Variant value = mCache.getValue(id);
+    const Ref<UIElementProperties> properties = findProperties(id);
+    const bool shown = properties && value.isDefined() && properties->setViewProperty(*this, id, value);
+    setViewPropertyCurrent(id, shown);
+}
+
+void ElementBase::refreshViewProperty(int id)
+{
+    if (isViewPropertyCurrent(id))
+        pushProperty(id);
+}
+
+void ElementBase::refreshPropertyFromView(int id)
+{
+    if (const Variant value = getViewProperty(id); value.isDefined())
+        setProperty(id, value);
+}
+
+bool ElementBase::updatePropertyFromWidget(int id)
+{
+    return setProperty(id, getViewProperty(id));
+}
+
+void ElementBase::pushPropertiesToView(bool all)
+{
+    // The order is that of the components' tables, whatever the order in which the values were given.
+    std::vector<std::pair<int, int>> orderedIDs;
+    for (const auto& entry : mCache.getEntries()) {
+        const bool due = (entry.states & kQvPropertyState_ViewPending) || (all && entry.value.isDefined());
+        if (const auto* slot = due ? getComponents()->find(entry.id) : nullptr)
+            orderedIDs.emplace_back(slot->order, entry.id);
+    }
+    std::ranges::sort(orderedIDs);
+
+    for (const auto& [order, id] : orderedIDs) {
+        if (all || !isViewPropertyCurrent(id))
+            pushProperty(id);
+    }
+}
+
+void ElementBase::invalidateUnsetProperties()
+{
+    for (const auto& slot : getComponents()->getSlots()) {
+        if (!(slot.property->flags & kMethod) && !hasPropertyValue(slot.property->id))
+            setPropertyCached(slot.property->id, false);
+    }
+}
+
+String ElementBase::buildSourceText()
+{
+    String text = getClassName() + " {";
+    appendSourceProperties(text);
+    return text + "}";
+}
+
+void ElementBase::appendSourceProperties(String& text)
+{
+    const char* separator = "";
+    const Ref<const ZtCore::ComponentSet> components = getComponents();
+    for (const auto& slot : components->getSlots()) {
+        const auto& property = *slot.property;
+        const Variant value = hasPropertyValue(property.id) ? read(property.id) : Variant();
+        if (value.isUndefined())
+            continue;
+        const String name = property.name.isEmpty() ? String::print("%lx", property.id) : property.name;
+        text += String::print("%s%ls:%ls", std::exchange(separator, ","), name, value.toString());
+    }
+}
+
+} // namespace Quorvel
