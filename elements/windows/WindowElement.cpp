@@ -11,7 +11,6 @@
 #include "objectmodel/support/Units.h"
 #include "objectmodel/values/Dimension.h"
 #include "quorvel/Factory.h"
-#include "quorvel/FrameworkInfo.h"
 #include "quorvel/interfaces/UIWidgetWindowInterface.h"
 
 namespace Quorvel {
@@ -140,9 +139,9 @@ Variant WindowElement::getInheritedProperty(int id, const Variant& skipped)
 {
     switch (id) {
     case kQvProperty_LayoutDirection:
-        return currentFrameworkInfo().getLayoutDirection();
+        return Factory::getCurrent().getFrameworkInfo().getLayoutDirection();
     case kQvProperty_TextDirection:
-        return currentFrameworkInfo().getTextDirection();
+        return Factory::getCurrent().getFrameworkInfo().getTextDirection();
     default:
         return WindowElementBase::getInheritedProperty(id, skipped);
     }
@@ -175,7 +174,7 @@ void WindowElement::clampToScreen()
     // Compared as unsigned, so that an extent that was never given becomes the limit.
     const auto clamp = [](int extent, int limit) { return static_cast<int>(std::min<unsigned>(extent, limit)); };
     const Size size = stored.as<Dimension>()->getSize();
-    const Size limit = toLogicalUnits(currentFrameworkInfo().getLargestWindowSize());
+    const Size limit = toLogicalUnits(Factory::getCurrent().getFrameworkInfo().getLargestWindowSize());
     const Size clamped { clamp(size.width, limit.width), clamp(size.height, limit.height) };
     if (clamped != size)
         put(kQvProperty_Size, makeRef<Dimension>(clamped));

@@ -13,10 +13,10 @@ Variant normalizeAlignmentEntry(const Variant& entry)
 {
     if (entry.isString())
         return entry;
-    const String name = entry.isInteger() ? getAlignmentName(entry.getInteger()) : String();
-    if (name.isEmpty())
+    const auto alignment = toAlignment(entry);
+    if (!alignment)
         throw RuntimeError(kQvError_BadArgument, entry);
-    return name;
+    return getAlignmentName(*alignment);
 }
 
 Variant normalizeAlignment(const Variant& value)

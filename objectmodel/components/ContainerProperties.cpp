@@ -3,11 +3,9 @@
 #include "elements/layout/AutoLayoutManager.h"
 #include "objectmodel/ElementBase.h"
 #include "objectmodel/support/Texts.h"
-#include "objectmodel/support/Units.h"
 #include "objectmodel/support/Validators.h"
 #include "objectmodel/values/Margins.h"
 #include "quorvel/Factory.h"
-#include "quorvel/FrameworkInfo.h"
 
 namespace Quorvel {
 
@@ -15,17 +13,20 @@ namespace {
 
 Variant getFrameworkDefault(ElementBase& container, int id)
 {
+    const FrameworkInfo& framework = Factory::getCurrent().getFrameworkInfo();
     switch (id) {
     case kQvProperty_AlignChildren:
-        return currentFrameworkInfo().getDefaultAlignChildren(container);
+        return framework.getDefaultAlignChildren(container);
     case kQvProperty_Orientation:
-        return currentFrameworkInfo().getDefaultOrientation(container);
-    case kQvProperty_Margins:
-        return makeRef<Margins>(toLogicalUnits(currentFrameworkInfo().getDefaultMargins(container)));
+        return framework.getDefaultOrientation(container);
+    case kQvProperty_Margins: {
+        const auto [left, top, right, bottom] = framework.getDefaultMargins(container);
+        return makeRef<Margins>(left, top, right, bottom);
+    }
     case kQvProperty_Spacing: {
-        const Size spacing = toLogicalUnits(currentFrameworkInfo().getDefaultSpacing(container));
+        const auto spacing = framework.getDefaultSpacing(container);
         const Variant orientation = container.read(kQvProperty_Orientation);
-        return orientation.isUndefined() || orientation.toString().ucmp("row") == 0 ? spacing.width : spacing.height;
+        return orientation.isUndefined() || orientation.toString().ucmp("row") == 0 ? spacing.horizontal : spacing.vertical;
     }
     default:
         return {};

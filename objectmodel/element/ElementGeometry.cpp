@@ -6,18 +6,10 @@
 #include "objectmodel/values/Dimension.h"
 #include "objectmodel/values/Point.h"
 #include "quorvel/Factory.h"
-#include "quorvel/FrameworkInfo.h"
 
 namespace Quorvel {
 
 namespace {
-
-Rect makeRect(Location location, Size size)
-{
-    Rect rect { 0, 0, static_cast<double>(size.width), static_cast<double>(size.height) };
-    rect.moveBy(location.x, location.y);
-    return rect;
-}
 
 Rect computeWindowBounds(ElementBase& element)
 {
@@ -39,7 +31,7 @@ Variant ElementBase::composeBounds()
     const Variant size = getProperty(kQvProperty_Size);
     if (!location.as<Point>() || !size.as<Dimension>())
         return {};
-    return makeRef<Bounds>(makeRect(location.as<Point>()->getXY(), size.as<Dimension>()->getSize()));
+    return makeRef<Bounds>(location.as<Point>()->getXY(), size.as<Dimension>()->getSize());
 }
 
 Rect ElementBase::getBounds()
@@ -47,7 +39,7 @@ Rect ElementBase::getBounds()
     if (const Variant bounds = getProperty(kQvProperty_Bounds); bounds.as<Bounds>())
         return bounds.as<Bounds>()->getRect();
     const Variant preferred = read(kQvProperty_PreferredSize);
-    return preferred.as<Dimension>() ? makeRect({}, preferred.as<Dimension>()->getSize()) : Rect();
+    return preferred.as<Dimension>() ? Bounds({}, preferred.as<Dimension>()->getSize()).getRect() : Rect();
 }
 
 Rect ElementBase::getWindowBounds()
@@ -65,7 +57,7 @@ Rect ElementBase::getWindowBounds()
 Size ElementBase::getPreferredSize()
 {
     UIWidget* widget = getWidget();
-    return toLogicalUnits(widget ? widget->getPreferredSize() : currentFrameworkInfo().getDefaultSize(*this));
+    return toLogicalUnits(widget ? widget->getPreferredSize() : Factory::getCurrent().getFrameworkInfo().getDefaultSize(*this));
 }
 
 Rect ElementBase::getOutset()

@@ -10,13 +10,12 @@ namespace {
 
 /// Calls `format` only when the category is on.
 template <class Format>
-void writeLog(int category, Format&& format)
+void writeLog(LogCategory category, Format&& format)
 {
-    QuorvelBase* global = QuorvelBase::getInstance();
-    if (!global || !global->isLoggingEnabled(category))
+    if (!QuorvelBase::isLogging(category))
         return;
     if (const String line = format(); !line.isEmpty())
-        global->log(category, line);
+        QuorvelBase::getInstance()->log(category, line);
 }
 
 String shorten(const String& text)
