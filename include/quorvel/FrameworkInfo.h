@@ -33,6 +33,8 @@ public:
     /// The work areas of all screens together.
     virtual Rect getScreenBounds() const { return {}; }
     virtual Size getScreenSize() const;
+    /// A little less than the screen.
+    Size getLargestWindowSize() const;
     virtual Rect getPrimaryScreenBounds() const { return getScreenBounds(); }
     virtual Rect getDefaultScreenBounds() const { return getPrimaryScreenBounds(); }
 

@@ -47,7 +47,7 @@ int ElementBase::notifyEvent(const String& name, const Array& arguments, Variant
 
     const Ref<ElementBase> self = this;
     if (const auto type = QvEventTarget::lookupEventType(name)) {
-        const auto event = makeRef<QvUIEventObject>(*type, ZtObjects::EventFlags { true, true, true }, this, 0);
+        const auto event = makeRef<QvUIEventObject>(*type, ZtObjects::kBubblingAndCancelable, this, 0);
         Variant notPrevented;
         const int code = dispatchEvent(*event, notPrevented, error);
         const bool prevented = event->isDefaultPrevented();
@@ -69,7 +69,7 @@ int ElementBase::dispatchEvent(QvEventObject& event, Variant& result, Error* err
 
     const Ref<ElementBase> self = this;
     logEvent(event);
-    const int code = callByName(methodName, { &event }, result, error);
+    const int code = callByName(methodName, {&event}, result, error);
     if (event.isDefaultPrevented())
         logEvent(event, "default handling prevented by EventHandler");
     return code;
@@ -116,8 +116,9 @@ bool ElementBase::dispatchShortcutKey(const KeyState& key)
 
     // What cannot take the focus, such as a label, hands it to the control that follows.
     ElementBase* parent = target->getParent();
-    const bool activated = isFocusableControl(*target) ? target->put(kQvProperty_Active, true) == kQvOK
-                                                       : parent && parent->moveKeyboardFocus(target.get(), true, true);
+    const bool activated = isFocusableControl(*target)
+        ? target->put(kQvProperty_Active, true) == kQvOK
+        : parent && parent->moveKeyboardFocus(target.get(), true, true);
     if (!activated || !target->hasFlag(kQvElementFlag_NotifyOnShortcut))
         return activated;
     return callElementMethod(*target, kQvProperty_Notify) == kQvOK;

@@ -38,6 +38,7 @@ enum class VirtKeyCode : int {
     Decimal = 0x6E,
     Divide = 0x6F,
     F1 = 0x70,
+    F24 = 0x87,
     NumLock = 0x90,
     ScrollLock = 0x91,
     Semicolon = 0xBA,
