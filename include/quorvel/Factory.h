@@ -27,6 +27,7 @@ public:
     /// Of the core or of the back end, as 0x00MMmmpp: major, minor and patch. The top bit marks a debug
     /// build.
     virtual unsigned getVersion(bool core) const = 0;
+    int getApiVersion() const { return mApiVersion; }
     ResourceNameService& getResourceNameService() const { return mResources; }
     FrameworkInfo& getFrameworkInfo() const { return mFramework; }
 
@@ -54,6 +55,7 @@ private:
 
     ResourceNameService& mResources;
     FrameworkInfo& mFramework;
+    int mApiVersion;
     std::vector<Ref<LiveObject>> mEventClasses;
 };
 
