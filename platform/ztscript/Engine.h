@@ -33,7 +33,7 @@ public:
         /// A sandboxed engine sees no registered classes, only what setGlobal() and defineFunction() give it.
         bool sandboxed = false;
         /// Script code that has run for longer since the engine was entered fails, and cannot catch that.
-        /// The time spent in functions of defineFunction() does not count. Zero sets no limit.
+        /// Time that functions of defineFunction() spend waiting does not count. Zero sets no limit.
         std::chrono::milliseconds timeBudget{0};
         std::function<void(const Failure&)> errorHandler = nullptr;
     };

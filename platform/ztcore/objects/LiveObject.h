@@ -14,6 +14,8 @@ namespace ZtCore {
 inline constexpr int kMsgObjectDeleted = fourCC("DELE");
 /// Broadcast by a live object that has been invalidated.
 inline constexpr int kMsgObjectInvalidated = fourCC("loIw");
+/// A DataMessage with the name, a String, of a class whose factory has been added or removed.
+inline constexpr int kMsgFactoryChanged = fourCC("fcty");
 
 /// An object that scripts can use. Its members come from its components, from its class's table and from
 /// properties of its own, which hold any value; names resolve in that order. Operations return an error code.
@@ -123,6 +125,9 @@ public:
     static void addFactory(LiveObject& factory, int apiVersion = kApiVersion);
     static void removeFactory(const String& className);
     static LiveObject* getFactory(const String& className, int apiVersion = kApiVersion);
+    static std::vector<LiveObject*> getFactories();
+    /// Sends kMsgFactoryChanged.
+    static Broadcaster& getFactoryBroadcaster();
 
     Ref<Anchor> getAnchor();
 

@@ -20,6 +20,12 @@ HashTable<Registration>& getRegistry()
     return registry;
 }
 
+void announceChange(String className)
+{
+    DataMessage message(kMsgFactoryChanged, &className);
+    LiveObject::getFactoryBroadcaster().broadcast(message);
+}
+
 } // namespace
 
 int LiveObject::parse(const String& text, Error* error)
@@ -46,17 +52,35 @@ int LiveObject::initialize(const Array&, Error*)
 void LiveObject::addFactory(LiveObject& factory, int apiVersion)
 {
     getRegistry().set(factory.getClassName(), {&factory, apiVersion});
+    announceChange(factory.getClassName());
 }
 
 void LiveObject::removeFactory(const String& className)
 {
-    getRegistry().remove(className);
+    if (getRegistry().remove(className))
+        announceChange(className);
 }
 
 LiveObject* LiveObject::getFactory(const String& className, int apiVersion)
 {
     const Registration* registration = getRegistry().find(className);
     return registration && registration->apiVersion == apiVersion ? registration->factory.get() : nullptr;
+}
+
+std::vector<LiveObject*> LiveObject::getFactories()
+{
+    std::vector<LiveObject*> factories;
+    for (const auto& entry : getRegistry()) {
+        if (LiveObject* factory = getFactory(entry.first))
+            factories.push_back(factory);
+    }
+    return factories;
+}
+
+Broadcaster& LiveObject::getFactoryBroadcaster()
+{
+    static auto& broadcaster = *new Broadcaster;
+    return broadcaster;
 }
 
 } // namespace ZtCore

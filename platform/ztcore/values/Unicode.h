@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ztcore/base/Export.h"
+
 #include <clocale>
 #include <string>
 #include <string_view>
@@ -8,9 +10,9 @@ namespace ZtCore::Unicode {
 
 enum class LoneSurrogates { Replaced, Kept };
 
-/// Writes at most one unit for each byte and returns their number. A malformed byte becomes U+FFFD; surrogates
-/// that were encoded one by one are let through.
-std::size_t decodeUTF8(std::string_view bytes, char16_t* units);
+/// Writes at most one unit for each byte and returns their number. A malformed byte becomes U+FFFD;
+/// surrogates that were encoded one by one are let through.
+ZTCORE_API std::size_t decodeUTF8(std::string_view bytes, char16_t* units);
 std::string encodeUTF8(std::u16string_view units, LoneSurrogates loneSurrogates);
 bool equalsUTF8(std::u16string_view units, std::string_view bytes);
 

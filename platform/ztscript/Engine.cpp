@@ -1,0 +1,75 @@
+#include "ztscript/Engine.h"
+
+#include "ztscript/DuktapeEngine.h"
+
+#include <vector>
+
+namespace ZtScript {
+
+using ZtCore::String;
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+std::vector<Engine*>& engines()
+{
+    // Never destroyed: a host's engine may outlive the static destructors.
+    static auto* all = new std::vector<Engine*>;
+    return *all;
+}
+
+String unusedName(const String& wanted)
+{
+    String name = wanted;
+    for (int number = 2; Engine::findEngine(name); ++number)
+        name = String::print("%s%d", wanted, number);
+    return name;
+}
+
+} // namespace
+
+std::unique_ptr<Engine> Engine::create(Options options)
+{
+    return std::make_unique<DuktapeEngine>(std::move(options));
+}
+
+Engine::Engine(const String& name)
+    : mName(unusedName(name))
+{
+    engines().push_back(this);
+}
+
+Engine::~Engine()
+{
+    std::erase(engines(), this);
+}
+
+Engine* Engine::getCurrent()
+{
+    return currentEngine;
+}
+
+Engine* Engine::findEngine(const String& name)
+{
+    const auto found = std::ranges::find(engines(), name, &Engine::mName);
+    return found != engines().end() ? *found : nullptr;
+}
+
+void Engine::invalidateClassAll(const String& className)
+{
+    for (Engine* engine : engines())
+        engine->invalidateClass(className);
+}
+
+Engine::Activation::Activation(Engine& engine)
+    : mOuter(std::exchange(currentEngine, &engine))
+{
+}
+
+Engine::Activation::~Activation()
+{
+    currentEngine = mOuter;
+}
+
+} // namespace ZtScript
