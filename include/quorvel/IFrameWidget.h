@@ -2,6 +2,8 @@
 
 #include "quorvel/interfaces/UIWidgetGraphicsInterface.h"
 
+#include <optional>
+
 namespace qelui::ui {
 class UI_Node;
 }
@@ -17,6 +19,8 @@ namespace Quorvel {
 /// none of this. By default each operation does nothing or answers null; nodes are lent, not given.
 class QUORVEL_API IFrameWidget : public UIWidget {
 public:
+    using OptionalColor = std::optional<UIWidgetGraphicsInterface::Color>;
+
     explicit IFrameWidget(ElementBase& element)
         : UIWidget(element)
     {
@@ -30,9 +34,11 @@ public:
     /// The control's mnemonic was typed.
     virtual void handleShortcutKey() {}
 
-    /// The graphics state has a new colour for the enabled or the disabled look.
-    virtual void applyForegroundColor(const UIWidgetGraphicsInterface::Color&, bool /*enabled*/) {}
-    virtual void applyBackgroundColor(const UIWidgetGraphicsInterface::Color&, bool /*enabled*/) {}
+    /// The graphics state has a new colour, or none any more, for the enabled or the disabled look.
+    virtual void applyForegroundColor(const OptionalColor&, bool /*enabled*/) {}
+    virtual void applyBackgroundColor(const OptionalColor&, bool /*enabled*/) {}
+    /// The graphics state has a new font.
+    virtual void applyFont(const UIFont&) {}
     /// The toolkit's draw context, while the widget is being painted.
     virtual void* getCurrentDrawContext() const { return nullptr; }
 

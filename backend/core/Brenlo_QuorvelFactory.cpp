@@ -1,0 +1,98 @@
+#include "backend/core/Brenlo_QuorvelFactory.h"
+
+#include "backend/drawing/Brenlo_UIFont.h"
+#include "backend/drawing/Brenlo_UIImage.h"
+#include "backend/drawing/Brenlo_UIPaint.h"
+#include "backend/widgets/buttons/BrenloTextButton.h"
+#include "backend/widgets/containers/BrenloCustom.h"
+#include "backend/widgets/containers/BrenloGroup.h"
+#include "backend/windows/BrenloWindow.h"
+#include "elements/containers/GroupElement.h"
+#include "elements/controls/ButtonElement.h"
+#include "elements/controls/CustomElement.h"
+#include "elements/windows/WindowElement.h"
+
+namespace Quorvel {
+
+namespace {
+
+constexpr unsigned kCoreVersion = 0x60202;
+constexpr unsigned kVersion = 0x60108;
+
+struct ErrorText {
+    int code;
+    const char* text;
+};
+
+constexpr ErrorText kErrorTexts[] = {
+    {kQvError_IncompatibleToolkit, "Incompatible version of Kex '%1'"},
+    {kQvError_DrawRecursion, "Drawing function recursion error"},
+    {kQvError_PlayerAlreadyActive, "A LumexPlayer with advanced features is already active"},
+};
+
+void registerElementClasses()
+{
+    // The window comes first: its prototype is the root that ends all the others.
+    WindowElement::registerClass(createBrenloWindow);
+    ButtonElement::registerClass(createBrenloTextButton);
+    GroupElement::registerClass(createBrenloGroup);
+    CustomElement::registerClass(createBrenloCustom);
+}
+
+} // namespace
+
+Brenlo_QuorvelFactory::Brenlo_QuorvelFactory(Brenlo_ResourceNameService& resources)
+    : Factory(resources, mFrameworkInfo)
+{
+    registerElementClasses();
+    for (const auto& [code, text] : kErrorTexts)
+        Error::defineError(code, text);
+}
+
+Brenlo_QuorvelFactory::~Brenlo_QuorvelFactory()
+{
+    for (const ErrorText& error : kErrorTexts)
+        Error::undefineError(error.code);
+}
+
+Brenlo_ResourceNameService& Brenlo_QuorvelFactory::getBrenloResourceNameService()
+{
+    return static_cast<Brenlo_ResourceNameService&>(getCurrent().getResourceNameService());
+}
+
+unsigned Brenlo_QuorvelFactory::getVersion(bool core) const
+{
+    return core ? kCoreVersion : kVersion;
+}
+
+Ref<UIFont> Brenlo_QuorvelFactory::createFont(const Array& arguments)
+{
+    return makeRef<Brenlo_UIFont>(arguments);
+}
+
+Ref<UIImage> Brenlo_QuorvelFactory::createImage(const Array& arguments)
+{
+    return makeRef<Brenlo_UIImage>(arguments);
+}
+
+Ref<UIBrush> Brenlo_QuorvelFactory::createBrush(const Array& arguments)
+{
+    return makeRef<Brenlo_UIBrush>(arguments);
+}
+
+Ref<UIBrush> Brenlo_QuorvelFactory::createBrush(int themeId)
+{
+    return makeRef<Brenlo_UIBrush>(themeId);
+}
+
+Ref<UIPen> Brenlo_QuorvelFactory::createPen(const Array& arguments)
+{
+    return makeRef<Brenlo_UIPen>(arguments);
+}
+
+Ref<UIPen> Brenlo_QuorvelFactory::createPen(int themeId, double lineWidth)
+{
+    return makeRef<Brenlo_UIPen>(themeId, lineWidth);
+}
+
+} // namespace Quorvel

@@ -1,0 +1,45 @@
+#include "backend/widgets/common/Mnemonic.h"
+
+#include "backend/core/Conversions.h"
+#include "backend/core/InputConversions.h"
+
+namespace Quorvel {
+
+namespace {
+
+bool isInTextEdit(const qelui::ui::UI_Node* node)
+{
+    while (node && !node->UI_IsTextEdit())
+        node = node->UI_GetParentNode();
+    return node != nullptr;
+}
+
+char16_t toUpperASCII(char16_t character)
+{
+    return character >= u'a' && character <= u'z' ? character - u'a' + u'A' : character;
+}
+
+} // namespace
+
+qelui::WideString Mnemonic::process(qelui::controls::UI_ControlView& label, const String& text)
+{
+    qelui::WideString displayText;
+    const bool isMarked = label.UI_ProcessStringAndSetMnemonic(stringToHostString(text), displayText);
+    mShortcutChar = isMarked ? toUpperASCII(text[label.GetMnemonicLocation() + 1]) : 0;
+    mLabel = &label;
+    return displayText;
+}
+
+bool Mnemonic::isTypedBy(const qelui::ui::UI_Node& target, const qelui::ui::KeyboardEvent& event) const
+{
+    if (!mShortcutChar || !event.IsActionKeyDown())
+        return false;
+    if (keyCodeOf(event) != KeyState::mapUnicodeToKeyCode(mShortcutChar))
+        return false;
+    if (isInTextEdit(&target) && !event.GetModKey().Has(qelui::ui::ModKey::Alt))
+        return false;
+    return mLabel->GetDisplayMnemonic() && !mLabel->UI_IsDisabled() && mLabel->UI_IsShown()
+        && mLabel->UI_AreAllParentsVisible();
+}
+
+} // namespace Quorvel
