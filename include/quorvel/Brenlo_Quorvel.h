@@ -2,13 +2,15 @@
 
 #include "quorvel/QuorvelBase.h"
 
+#include <cstdint>
+
 namespace Quorvel {
 
 class Brenlo_QuorvelImpl;
 
-/// What a host makes in order to use Quorvel: `makeRef<Brenlo_Quorvel>(environment, callbacks)`, then start(),
-/// then a font for "dialog" with registerApplicationFont(). One object is started at a time, and each only
-/// once. Everything happens on the host's user-interface thread.
+/// What a host makes in order to use Quorvel: `makeRef<Brenlo_Quorvel>(environment, callbacks)`, then
+/// start(), then a font for "dialog" with registerApplicationFont(). One object is started at a time, and
+/// each only once. Everything happens on the host's user-interface thread.
 class QUORVEL_API Brenlo_Quorvel : public QuorvelBase {
 public:
     struct ApplicationEnvironment {

@@ -26,6 +26,7 @@ public:
 
     /// Open windows show a changed colour after the next `SetBrightness`.
     void SetColor(ThemeColor id, const penrake::ColorRGBA& color);
+    void RemoveColor(ThemeColor id) { mColors.erase(id); }
 
     /// From 0, the dark end, to 1, the light end, where it starts.
     float GetBrightness() const { return mBrightness; }
