@@ -4,7 +4,8 @@
 
 namespace Quorvel {
 
-/// The name of the id's constant, such as "kQvProperty_Bounds", for diagnostics; empty for an id it does not know.
+/// The name of the id's constant, such as "kQvProperty_Bounds", for diagnostics; empty for an id it does not
+/// know.
 String getPropertyConstantName(int id);
 
 } // namespace Quorvel

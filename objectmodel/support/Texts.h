@@ -13,8 +13,8 @@ struct TypeSpec {
 
 /// Splits at the first white space or brace after the first character.
 TypeSpec splitTypeSpec(const String& specification);
-/// Returns what stands before the first of `characters`, and leaves the rest in `text`, from that character on.
-/// Without any of them it returns all of `text` and leaves it as it is.
+/// Returns what stands before the first of `characters`, and leaves the rest in `text`, from that character
+/// on. Without any of them it returns all of `text` and leaves it as it is.
 String splitAtAnyOf(String& text, const String& characters);
 bool commaListContains(const String& list, const String& item);
 

@@ -7,8 +7,8 @@
 namespace Quorvel {
 
 template <class T>
-concept Measure = std::same_as<T, Size> || std::same_as<T, Location> || std::same_as<T, Rect>
-    || std::same_as<T, double> || std::same_as<T, int>;
+concept Measure = std::same_as<T, Size> || std::same_as<T, Location> || std::same_as<T,
+    Rect> || std::same_as<T, double> || std::same_as<T, int>;
 
 /// Scripts measure in logical units and widgets in device units. The two are the same size, since the toolkit
 /// scales for the screen's density itself; these mark where a measure crosses from one side to the other.

@@ -95,7 +95,8 @@ Ref<LiveObject> toLiveObject(const Variant& value)
 
     ZtCore::HashTable<Variant> properties;
     const auto copy = makeRef<LiveObject>("Object");
-    if (value.getObjectProperties(properties) != kQvOK || Variant(copy).setObjectProperties(properties) != kQvOK)
+    if (value.getObjectProperties(properties) != kQvOK
+        || Variant(copy).setObjectProperties(properties) != kQvOK)
         return nullptr;
     return copy;
 }

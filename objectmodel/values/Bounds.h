@@ -4,8 +4,8 @@
 
 namespace Quorvel {
 
-/// A rectangle as scripts see it: its four edges, and `x`, `y`, `width` and `height`. An edge may be unset, and
-/// then reads as undefined. While the left or top edge is, the opposite one holds the extent.
+/// A rectangle as scripts see it: its four edges, and `x`, `y`, `width` and `height`. An edge may be unset,
+/// and then reads as undefined. While the left or top edge is, the opposite one holds the extent.
 class QUORVEL_API Bounds final : public ZtCore::WithProperties<Bounds, GeometryValue> {
 public:
     static const ZtCore::PropertyTable mPropertiesInfo;

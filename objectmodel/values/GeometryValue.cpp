@@ -26,7 +26,8 @@ Variant readNamed(LiveObject& object, const char* name)
 
 } // namespace
 
-GeometryValue::GeometryValue(const String& className, int interfaceID, std::size_t length, const Entries& entries)
+GeometryValue::GeometryValue(
+    const String& className, int interfaceID, std::size_t length, const Entries& entries)
     : LiveCollection(className)
     , mEntries(entries)
     , mInterfaceID(interfaceID)
@@ -82,7 +83,8 @@ GeometryValue::Entries GeometryValue::readEdges(const Variant& source)
 {
     using ZtCore::truncateTo;
     if (const Rect* rect = source.getRect())
-        return {truncateTo(rect->left), truncateTo(rect->top), truncateTo(rect->right), truncateTo(rect->bottom)};
+        return {
+            truncateTo(rect->left), truncateTo(rect->top), truncateTo(rect->right), truncateTo(rect->bottom)};
     return readEntries(source, {"left", "top", "right", "bottom"});
 }
 

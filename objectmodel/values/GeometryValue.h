@@ -9,8 +9,8 @@
 namespace Quorvel {
 
 /// Base of Bounds, Dimension, Margins and Point: two or four integers that scripts reach by name or by index.
-/// Writing one stores the object back into the property that it was read from. In the table of a subclass, the
-/// id of an entry's name is the entry's index.
+/// Writing one stores the object back into the property that it was read from. In the table of a subclass,
+/// the id of an entry's name is the entry's index.
 class QUORVEL_API GeometryValue : public ZtCore::LiveCollection {
 public:
     static constexpr std::size_t kMaximumLength = 4;
@@ -33,8 +33,8 @@ public:
 protected:
     GeometryValue(const String& className, int interfaceID, std::size_t length, const Entries& entries);
 
-    /// A literal in a string, an array or a plain object as the core's array or a live object; any other value
-    /// as it is. Throws for a malformed literal or an object of another kind.
+    /// A literal in a string, an array or a plain object as the core's array or a live object; any other
+    /// value as it is. Throws for a malformed literal or an object of another kind.
     static Variant toArrayOrObject(const Variant& value);
     /// Takes what toArrayOrObject() gives: the first entries of an array or a collection, else the members of
     /// these names. Throws kQvError_BadArgument when one is missing, and kQvError_BadType for other values.

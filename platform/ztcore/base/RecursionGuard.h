@@ -4,8 +4,8 @@
 
 namespace ZtCore {
 
-/// Keeps a walk over a script's values from going round a cycle or off the end of the stack. One stands on the
-/// stack for each value that the walk is inside of.
+/// Keeps a walk over a script's values from going round a cycle or off the end of the stack. One stands on
+/// the stack for each value that the walk is inside of.
 class RecursionGuard : private boost::noncopyable {
 public:
     /// Together, `subject` and `activity` say what is being done to what.

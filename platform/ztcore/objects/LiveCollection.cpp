@@ -23,7 +23,8 @@ void* LiveCollection::getAs(int interfaceID)
 
 Member LiveCollection::findMember(const String& name)
 {
-    return name.view() == u"length" ? Member{Member::Kind::Property, kLengthID} : LiveObject::findMember(name);
+    return name.view() == u"length" ? Member{Member::Kind::Property, kLengthID}
+                                    : LiveObject::findMember(name);
 }
 
 String LiveCollection::getNameForID(int id)

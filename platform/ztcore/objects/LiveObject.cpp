@@ -31,11 +31,6 @@ bool isOwnID(int id)
     return id >= LiveObject::kFirstOwnID && id < LiveObject::kFirstGenericID;
 }
 
-bool isGenericID(int id)
-{
-    return id >= LiveObject::kFirstGenericID && id < LiveObject::kEndOfGenericIDs;
-}
-
 } // namespace
 
 struct LiveObject::Extras : Heap {

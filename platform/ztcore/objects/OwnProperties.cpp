@@ -62,7 +62,8 @@ Variant OwnProperties::remove(std::size_t place)
 
 Variant* OwnProperties::getValue(std::size_t place)
 {
-    return place < mProperties.size() && mProperties[place].serial != kVacant ? &mProperties[place].value : nullptr;
+    return place < mProperties.size() && mProperties[place].serial != kVacant ? &mProperties[place].value
+                                                                              : nullptr;
 }
 
 String OwnProperties::getName(std::size_t place) const

@@ -8,10 +8,10 @@ namespace ZtCore {
 
 namespace {
 
-// Line ends stay as they are, since a text must arrive unchanged. A DTD and stray text are kept in the tree only
-// so that they can be refused.
-constexpr unsigned kParseOptions =
-    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_doctype | pugi::parse_fragment;
+// Line ends stay as they are, since a text must arrive unchanged. A DTD and stray text are kept in the tree
+// only so that they can be refused.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata
+    | pugi::parse_doctype | pugi::parse_fragment;
 
 bool isBlank(const pugi::xml_node& node)
 {
@@ -50,7 +50,8 @@ struct XML::Reader {
         for (const pugi::xml_node& child : source) {
             if (child.type() != pugi::node_element)
                 readText(child, element);
-            else if (depth == kMaximumDepth || !readElement(child, element.mChildren.emplace_back(), depth + 1))
+            else if (depth == kMaximumDepth
+                || !readElement(child, element.mChildren.emplace_back(), depth + 1))
                 return false;
         }
         return true;

@@ -23,7 +23,8 @@ constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 std::pair<std::string, int> getShortestDigits(double number)
 {
     char buffer[kBufferSize];
-    const std::string text(buffer, std::to_chars(buffer, std::end(buffer), number, std::chars_format::scientific).ptr);
+    const std::string text(
+        buffer, std::to_chars(buffer, std::end(buffer), number, std::chars_format::scientific).ptr);
     const std::size_t exponentMark = text.find('e');
     std::string digits = text.substr(0, exponentMark);
     std::erase(digits, '.');
@@ -35,7 +36,7 @@ std::string positiveToText(double number)
     auto [digits, exponent] = getShortestDigits(number);
     if (number < kSmallestPlain || number >= kEndOfPlain) {
         if (digits.size() > 1)
-            digits.insert(1, ".");
+            digits.insert(1, 1, '.');
         return digits + (exponent < 0 ? "e" : "e+") + std::to_string(exponent);
     }
     if (exponent < 0)
@@ -43,7 +44,7 @@ std::string positiveToText(double number)
 
     const std::size_t wholeDigits = exponent + 1;
     if (digits.size() > wholeDigits)
-        return digits.insert(wholeDigits, ".");
+        return digits.insert(wholeDigits, 1, '.');
     return digits.append(wholeDigits - digits.size(), '0');
 }
 

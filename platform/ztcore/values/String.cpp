@@ -83,9 +83,10 @@ void String::append(std::u16string_view tail)
     const std::size_t needed = length() + tail.size();
     if (!mBuffer || mBuffer->references > 1 || mBuffer->capacity < needed) {
         outgrown.mBuffer = std::exchange(mBuffer, allocate(std::max(needed, length() * 2)));
-        mBuffer->length = outgrown.view().copy(mBuffer->units(), npos);
+        std::ranges::copy(outgrown.view(), mBuffer->units());
     }
-    mBuffer->length += tail.copy(mBuffer->units() + mBuffer->length, npos);
+    std::ranges::copy(tail, mBuffer->units() + (needed - tail.size()));
+    mBuffer->length = needed;
     mBuffer->hash = 0;
 }
 

@@ -73,7 +73,8 @@ String render(const Directive& directive, double number)
     const auto format = directive.conversion == 'f' ? std::chars_format::fixed
         : directive.conversion == 'e'               ? std::chars_format::scientific
                                                     : std::chars_format::general;
-    return toChars(number, format, std::min(directive.precision.value_or(kDefaultPrecision), kMaximumPrecision));
+    return toChars(
+        number, format, std::min(directive.precision.value_or(kDefaultPrecision), kMaximumPrecision));
 }
 
 String render(const Directive& directive, std::int64_t number)
@@ -125,7 +126,8 @@ String String::printList(const char* format, std::initializer_list<PrintArgument
         if (directive.conversion == '%')
             result += u'%';
         else if (argument != arguments.end())
-            result += pad(directive, std::visit([&](auto value) { return render(directive, value); }, *argument++));
+            result +=
+                pad(directive, std::visit([&](auto value) { return render(directive, value); }, *argument++));
     }
     return result += rest;
 }

@@ -27,8 +27,9 @@ constexpr std::size_t kLongestSequence = 4;
 /// The first code point that needs a sequence of each length.
 constexpr char32_t kFirstOfLength[kLongestSequence + 1] = {0, 0, kEndOfASCII, 0x800, kFirstSupplementary};
 
-constexpr std::u16string_view kWideSpaces = u"\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008"
-                                            u"\u2009\u200a\u2028\u2029\u202f\u205f\u3000\ufeff";
+constexpr std::u16string_view kWideSpaces =
+    u"\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008"
+    u"\u2009\u200a\u2028\u2029\u202f\u205f\u3000\ufeff";
 
 bool isHighSurrogate(char32_t unit)
 {

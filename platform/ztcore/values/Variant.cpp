@@ -63,49 +63,41 @@ bool isOfKind(const ScriptObject* object, ScriptObject::Kind kind)
 
 } // namespace
 
-template <Variant::Type type>
-Refcountable* Variant::getHeld() const
-{
-    const auto* held = std::get_if<Held<type>>(&mValue);
-    return held ? held->target.get() : nullptr;
-}
-
 void ReferenceVisitor::holds(const Variant& value)
 {
-    using Type = Variant::Type;
-    for (Refcountable* target :
-        {value.getHeld<Type::ScriptObject>(), value.getHeld<Type::LiveObject>(), value.getHeld<Type::Array>()}) {
-        if (target)
-            holds(*target);
-    }
+    if (value.isObject() || value.getArray())
+        holds(*value.mTarget);
+}
+
+Variant::Variant(Type type, Refcountable* target)
+    : mType(target ? type : Type::Null)
+{
+    if (target)
+        (mTarget = target)->addRef();
 }
 
 Variant::Variant(LiveObject* object)
-    : mValue(nullptr)
+    : Variant(Type::LiveObject, object)
 {
-    if (object)
-        mValue = Held<Type::LiveObject>{object};
 }
 
 Variant::Variant(ScriptObject* object)
-    : mValue(nullptr)
+    : Variant(Type::ScriptObject, object)
 {
-    if (object)
-        mValue = Held<Type::ScriptObject>{object};
 }
 
 Variant::Variant(const Point& point)
-    : mValue(Held<Type::Point>{makeRef<Box<Point>>(point)})
+    : Variant(Type::Point, makeRef<Box<Point>>(point).get())
 {
 }
 
 Variant::Variant(const Rect& rect)
-    : mValue(Held<Type::Rect>{makeRef<Box<Rect>>(rect)})
+    : Variant(Type::Rect, makeRef<Box<Rect>>(rect).get())
 {
 }
 
 Variant::Variant(Array array)
-    : mValue(Held<Type::Array>{makeRef<ArrayBox>(std::move(array))})
+    : Variant(Type::Array, makeRef<ArrayBox>(std::move(array)).get())
 {
 }
 
@@ -162,11 +154,10 @@ bool Variant::getBool() const
     case Type::Null:
         return false;
     case Type::Bool:
-        return std::get<bool>(mValue);
     case Type::Number:
-        return getDouble() != 0 && !std::isnan(getDouble());
+        return mNumber != 0 && !std::isnan(mNumber);
     case Type::String:
-        return !std::get<String>(mValue).isEmpty();
+        return !mText.isEmpty();
     default:
         return true;
     }
@@ -176,7 +167,7 @@ double Variant::getDouble() const
 {
     switch (getType()) {
     case Type::Number:
-        return std::get<double>(mValue);
+        return mNumber;
     case Type::Undefined:
         return std::numeric_limits<double>::quiet_NaN();
     case Type::Null:
@@ -203,7 +194,8 @@ unsigned Variant::getUInteger() const
 
 String Variant::toString() const
 {
-    // Script code may replace this very variant, so what it refers to is held for the length of the conversion.
+    // Script code may replace this very variant, so what it refers to is held for the length of the
+    // conversion.
     switch (getType()) {
     case Type::Undefined:
         return "undefined";
@@ -214,7 +206,7 @@ String Variant::toString() const
     case Type::Number:
         return numberToText(getDouble());
     case Type::String:
-        return std::get<String>(mValue);
+        return mText;
     case Type::ScriptObject:
         return Ref<ScriptObject>(getScriptObject())->toString();
     case Type::LiveObject:
@@ -231,27 +223,27 @@ String Variant::toString() const
 
 LiveObject* Variant::getLiveObject() const
 {
-    return static_cast<LiveObject*>(getHeld<Type::LiveObject>());
+    return static_cast<LiveObject*>(getTarget(Type::LiveObject));
 }
 
 ScriptObject* Variant::getScriptObject() const
 {
-    return static_cast<ScriptObject*>(getHeld<Type::ScriptObject>());
+    return static_cast<ScriptObject*>(getTarget(Type::ScriptObject));
 }
 
 const Point* Variant::getPoint() const
 {
-    return unbox<Point>(getHeld<Type::Point>());
+    return unbox<Point>(getTarget(Type::Point));
 }
 
 const Rect* Variant::getRect() const
 {
-    return unbox<Rect>(getHeld<Type::Rect>());
+    return unbox<Rect>(getTarget(Type::Rect));
 }
 
 const Array* Variant::getArray() const
 {
-    return unbox<Array>(getHeld<Type::Array>());
+    return unbox<Array>(getTarget(Type::Array));
 }
 
 const FileSpec* Variant::getFileSpec() const
@@ -319,7 +311,7 @@ bool Variant::operator==(const Variant& other) const
     case Type::Number:
         return getDouble() == other.getDouble();
     case Type::String:
-        return std::get<String>(mValue) == std::get<String>(other.mValue);
+        return mText == other.mText;
     case Type::ScriptObject:
         return getScriptObject()->isSameObject(*other.getScriptObject());
     case Type::LiveObject:

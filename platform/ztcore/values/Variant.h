@@ -6,7 +6,7 @@
 
 #include <concepts>
 #include <cstddef>
-#include <variant>
+#include <new>
 
 namespace ZtScript {
 class Engine;
@@ -26,27 +26,30 @@ class ZTCORE_API Variant {
 public:
     enum class Type { Undefined, Null, Bool, Number, String, ScriptObject, LiveObject, Point, Rect, Array };
 
-    Variant() = default;
+    Variant() {}
     Variant(std::nullptr_t)
-        : mValue(nullptr)
+        : mType(Type::Null)
     {
     }
     template <std::same_as<bool> Bool>
     Variant(Bool value)
-        : mValue(value)
+        : mType(Type::Bool)
+        , mNumber(value)
     {
     }
     template <class Number>
     requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>) Variant(Number value)
-        : mValue(static_cast<double>(value))
+        : mType(Type::Number)
+        , mNumber(static_cast<double>(value))
     {
     }
     Variant(String text)
-        : mValue(std::move(text))
+        : mType(Type::String)
+        , mText(std::move(text))
     {
     }
     Variant(const char* text)
-        : mValue(String(text))
+        : Variant(String(text))
     {
     }
     /// A null pointer gives null.
@@ -61,24 +64,21 @@ public:
     Variant(const Rect& rect);
     Variant(Array array);
 
-    Variant(const Variant&) = default;
-    Variant(Variant&&) noexcept = default;
+    Variant(const Variant& other);
+    Variant(Variant&& other) noexcept { take(other); }
     /// The old value goes last, because it may own the new one, or call back as it is destroyed.
-    Variant& operator=(Variant other) noexcept
-    {
-        [[maybe_unused]] const auto old = std::exchange(mValue, std::move(other.mValue));
-        return *this;
-    }
+    Variant& operator=(Variant other) noexcept;
+    ~Variant();
 
-    Type getType() const;
-    bool isUndefined() const { return std::holds_alternative<std::monostate>(mValue); }
+    Type getType() const { return mType; }
+    bool isUndefined() const { return mType == Type::Undefined; }
     bool isDefined() const { return !isUndefined(); }
-    bool isNull() const { return std::holds_alternative<std::nullptr_t>(mValue); }
-    bool isBool() const { return std::holds_alternative<bool>(mValue); }
-    bool isNumber() const { return std::holds_alternative<double>(mValue); }
-    bool isString() const { return std::holds_alternative<String>(mValue); }
+    bool isNull() const { return mType == Type::Null; }
+    bool isBool() const { return mType == Type::Bool; }
+    bool isNumber() const { return mType == Type::Number; }
+    bool isString() const { return mType == Type::String; }
     /// A live object or a script object.
-    bool isObject() const { return getLiveObject() || getScriptObject(); }
+    bool isObject() const { return mType == Type::LiveObject || mType == Type::ScriptObject; }
     /// An array of the core or of a script.
     bool isArray() const;
     bool isFunction() const;
@@ -135,25 +135,63 @@ public:
 private:
     friend class ReferenceVisitor;
 
-    /// Keeps a reference to a type that is incomplete here, or to the box around a point, rectangle or array.
-    template <Type>
-    struct Held {
-        Ref<Refcountable> target;
-    };
+    /// Null when there is no target.
+    Variant(Type type, Refcountable* target);
 
-    template <Type>
-    Refcountable* getHeld() const;
+    bool hasTarget() const { return mType > Type::String; }
+    Refcountable* getTarget(Type type) const { return mType == type ? mTarget : nullptr; }
     void* getInterface(int interfaceID) const;
+    /// Moves the value of `other` into this undefined variant, and leaves `other` undefined.
+    void take(Variant& other) noexcept;
 
-    /// The alternatives stand in the order of Type.
-    std::variant<std::monostate, std::nullptr_t, bool, double, String, Held<Type::ScriptObject>,
-        Held<Type::LiveObject>, Held<Type::Point>, Held<Type::Rect>, Held<Type::Array>>
-        mValue;
+    // Values are copied on every path through the library, and std::variant is too slow at it.
+    Type mType = Type::Undefined;
+    union {
+        /// A boolean too.
+        double mNumber = 0;
+        String mText;
+        /// One counted reference: to an object, or to the box around a point, a rectangle or an array.
+        Refcountable* mTarget;
+    };
 };
 
-inline Variant::Type Variant::getType() const
+inline Variant::Variant(const Variant& other)
+    : mType(other.mType)
 {
-    return static_cast<Type>(mValue.index());
+    if (hasTarget())
+        (mTarget = other.mTarget)->addRef();
+    else if (isString())
+        new (&mText) String(other.mText);
+    else
+        mNumber = other.mNumber;
+}
+
+inline Variant& Variant::operator=(Variant other) noexcept
+{
+    const Variant old = std::move(*this);
+    take(other);
+    return *this;
+}
+
+inline Variant::~Variant()
+{
+    if (hasTarget())
+        mTarget->release();
+    else if (isString())
+        mText.~String();
+}
+
+inline void Variant::take(Variant& other) noexcept
+{
+    mType = other.mType;
+    if (hasTarget())
+        mTarget = other.mTarget;
+    else if (isString())
+        new (&mText) String(std::move(other.mText));
+    else
+        mNumber = other.mNumber;
+    other.mType = Type::Undefined;
+    other.mNumber = 0;
 }
 
 } // namespace ZtCore
