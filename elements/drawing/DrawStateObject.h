@@ -25,7 +25,6 @@ public:
     explicit DrawStateObject(const DrawState& state);
 
     int get(int id, Variant& value, Error* error = nullptr) override;
-    int put(int id, const Variant& value, Error* error = nullptr) override;
 
 private:
     DrawState mState;

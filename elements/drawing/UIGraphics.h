@@ -1,19 +1,17 @@
 #pragma once
 
-#include "quorvel/Types.h"
+#include "quorvel/interfaces/UIWidgetGraphicsInterface.h"
 #include "ztcore/objects/WeakRef.h"
 
 #include <optional>
 
 namespace Quorvel {
 
-class UIFont;
 class UIPath;
-class UIWidgetGraphicsInterface;
 struct DrawState;
 
-/// An element's `graphics`: its font and colours, a current path, and drawing while `onDraw` runs. It does
-/// not keep the element; without one, or without its widget, operations throw kQvError_BadObject.
+/// An element's `graphics`: its font and colours, a current path, and drawing while `onDraw` runs. It does not
+/// keep the element; without one, or without its widget, operations throw kQvError_BadObject.
 class UIGraphics : public ZtCore::WithProperties<UIGraphics, LiveObject> {
 public:
     static const ZtCore::PropertyTable mPropertiesInfo;
@@ -39,35 +37,33 @@ public:
     int put(int id, const Variant& value, Error* error = nullptr) override;
     int call(int id, const Array& arguments, Variant& result, Error* error = nullptr) override;
     void visitReferences(ZtCore::ReferenceVisitor& visitor) override;
+    void clearReferences() override;
 
 private:
+    using Segment = UIWidgetGraphicsInterface::Segment;
+
     ElementBase& getOwner() const;
     UIWidgetGraphicsInterface& getGraphicsInterface() const;
-    /// Throws kQvError_NotDrawable outside `onDraw`.
-    void requireDrawing() const;
 
     Variant readProperty(int id);
-    Variant getColor(int id) const;
-    void setBackgroundColor(const Variant& value, bool enabled);
-    void setForegroundColor(const Variant& value, bool enabled);
+    void writeProperty(int id, const Variant& value);
     void setFont(const Variant& value);
 
     Variant callMethod(int id, const Array& arguments);
     UIPath& getCurrentPath();
-    Variant newPath();
-    Variant extendPath(int id, const Array& arguments);
-    const UIPath& getPathArgument(const Variant& argument);
-    void strokePath(const Array& arguments);
-    void fillPath(const Array& arguments);
+    Variant extendPath(Segment::Type type, const Array& arguments);
+    Variant measureForScript(const Array& arguments) const;
+
+    void draw(int id, const Array& arguments);
+    std::span<const Segment> getSegments(const Variant& path);
     void drawString(const Array& arguments);
     void drawImage(const Array& arguments);
     void drawFocusRing(const Array& arguments);
-    Variant measureForScript(const Array& arguments) const;
 
     ZtCore::WeakRef<ElementBase> mOwner;
     /// Null stands for an empty path: most elements never build one.
     Ref<UIPath> mCurrentPath;
-    unsigned mDrawingDepth = 0;
+    bool mDrawing = false;
 };
 
 } // namespace Quorvel

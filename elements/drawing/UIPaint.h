@@ -18,7 +18,7 @@ public:
     /// The name of the theme colour; empty unless one was given.
     const String& getTheme() const { return mTheme; }
     const std::optional<Color>& getColor() const { return mColor; }
-    void setColor(const Color& color);
+    void setColor(const Color& color) { mColor = color; }
     /// Nothing for a solid colour.
     std::optional<int> getThemeID() const;
 
@@ -26,7 +26,6 @@ public:
     virtual void updateThemeColor() = 0;
 
     int get(int id, Variant& value, Error* error = nullptr) override;
-    int put(int id, const Variant& value, Error* error = nullptr) override;
 
 protected:
     enum PropertyID { kType, kColor, kTheme, kFirstSubclassID };
@@ -50,12 +49,12 @@ protected:
     }
 
 private:
-    static constexpr int kNoThemeID = -1;
+
 
     Type mType;
     String mTheme;
     std::optional<Color> mColor;
-    int mThemeID = kNoThemeID;
+    int mThemeID = UIWidgetGraphicsInterface::kNoThemeID;
 };
 
 } // namespace Quorvel

@@ -68,11 +68,11 @@ private:
     struct Record {
         UIImageSource source = UIImageSource::None;
         UIImageFormat format = UIImageFormat::Unknown;
-        String name;
-        std::shared_ptr<const ZtCore::FileSpec> file;
+        String name = {};
+        std::shared_ptr<const ZtCore::FileSpec> file = {};
         /// One byte in each code unit.
-        String data;
-        Ref<LiveObject> hostObject;
+        String data = {};
+        Ref<LiveObject> hostObject = {};
 
         bool operator==(const Record&) const = default;
     };

@@ -18,6 +18,16 @@ int toInteger(const Variant& value);
 int toIntegerInRange(const Variant& value, int minimum, int maximum);
 unsigned toUnsignedInteger(const Variant& value);
 
+/// The live object's interface `T`, which lives as long as the value does.
+template <class T>
+T& toObject(const Variant& value)
+{
+    T* object = value.as<T>();
+    if (!object)
+        throw RuntimeError(kQvError_BadType, value);
+    return *object;
+}
+
 /// Throws kQvError_MissingArgument for an undefined one.
 const Variant& getRequiredArgument(const Array& arguments, std::size_t index);
 
