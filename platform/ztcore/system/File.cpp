@@ -2,6 +2,7 @@
 
 #include "ztcore/base/ErrorCodes.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace ZtCore {
@@ -50,13 +51,14 @@ int File::seekToEnd()
     return isOpen() ? toCode(std::fseek(mStream.get(), 0, SEEK_END) == 0) : kErrInputOutput;
 }
 
-int File::read(std::string& bytes)
+int File::read(std::string& bytes, std::size_t limit)
 {
     if (!isOpen())
         return kErrInputOutput;
     bytes.clear();
     char block[BUFSIZ];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, mStream.get()))
+    while (
+        const auto count = std::fread(block, 1, std::min(sizeof block, limit - bytes.size()), mStream.get()))
         bytes.append(block, count);
     return toCode(!std::ferror(mStream.get()));
 }

@@ -28,8 +28,8 @@ public:
     int close();
     int flush();
     int seekToEnd();
-    /// Reads all that is left.
-    int read(std::string& bytes);
+    /// Reads all that is left, up to `limit` bytes.
+    int read(std::string& bytes, std::size_t limit = std::string::npos);
     /// Writes the text as UTF-8 and flushes it.
     int write(const String& text);
 
