@@ -4,6 +4,8 @@
 #include "objectmodel/events/ModifierMembers.h"
 #include "objectmodel/support/Texts.h"
 
+#include <limits>
+
 namespace Quorvel {
 
 namespace {

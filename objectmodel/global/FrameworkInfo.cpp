@@ -82,6 +82,13 @@ Size FrameworkInfo::getScreenSize() const
     return {ZtCore::truncateTo(bounds.width()), ZtCore::truncateTo(bounds.height())};
 }
 
+Size FrameworkInfo::getLargestWindowSize() const
+{
+    constexpr int kScreenMargin = 50;
+    const Size screen = getScreenSize();
+    return {screen.width - kScreenMargin, screen.height - kScreenMargin};
+}
+
 Size FrameworkInfo::getDefaultSize(ElementBase& element) const
 {
     if (element.getClassName() == kQvListBoxClassName)
@@ -117,7 +124,8 @@ FrameworkInfo::Spacing FrameworkInfo::getDefaultSpacing(ElementBase& element) co
 FrameworkInfo::Spacing FrameworkInfo::getDefaultTitleSpacing(ElementBase& element) const
 {
     const ElementBase* window = element.getWindow();
-    return window && window->getType().toLower().endsWith(kQvWinTypePalette) ? kPaletteTitleSpacing : kTitleSpacing;
+    return window && window->getType().toLower().endsWith(kQvWinTypePalette) ? kPaletteTitleSpacing
+                                                                             : kTitleSpacing;
 }
 
 String FrameworkInfo::getDefaultAlignChildren(ElementBase&) const

@@ -20,8 +20,6 @@ namespace Quorvel {
 
 namespace {
 
-constexpr int kScreenMargin = 50;
-
 template <class Interface>
 Interface& requireInterface(UIWidget& widget)
 {
@@ -163,8 +161,7 @@ Size UIWidget::getMaximumSize() const
 {
     if (mDelegate)
         return mDelegate->getMaximumSize();
-    const Size screen = Factory::getCurrent().getFrameworkInfo().getScreenSize();
-    return toLogicalUnits(Size{screen.width - kScreenMargin, screen.height - kScreenMargin});
+    return toLogicalUnits(Factory::getCurrent().getFrameworkInfo().getLargestWindowSize());
 }
 
 Size UIWidget::getMinimumSize() const
