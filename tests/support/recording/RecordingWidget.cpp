@@ -1,5 +1,6 @@
 #include "tests/support/recording/RecordingWidget.h"
 
+#include "elements/drawing/DrawStateObject.h"
 #include "elements/drawing/UIGraphics.h"
 #include "objectmodel/support/TextMeasuring.h"
 #include "quorvel/Factory.h"
