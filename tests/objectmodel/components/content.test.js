@@ -94,7 +94,7 @@ test("without a widget, textselection goes before the text", function () {
 
 test("image and icon are one property, which makes an image of what is none", function () {
     var first = add("image"), second = add("iconbutton");
-    first.icon = "#Picture";
+    first.icon = "TestIcon";
     second.image = first.image;
     assert(typeof first.image === "object" && second.icon === first.image && shown(second).image === first.image);
 });

@@ -1,3 +1,11 @@
+// The recording back end never reports a move or a resize, so the frame is known only once it has been centred.
+function windowFramedBy(bounds) {
+    var window = new Window("palette", "", bounds);
+    window.center();
+    window.frameLocation = bounds;
+    return window;
+}
+
 test("a window is centred, and kept on the screen", function () {
     each([
         [undefined, [201, 100], [400, 350]],
@@ -6,7 +14,7 @@ test("a window is centred, and kept on the screen", function () {
     ], function (otherBounds, size, location) {
         var window = new Window("palette");
         window.size = size;
-        window.center(otherBounds && new Window("palette", "", otherBounds));
+        window.center(otherBounds && windowFramedBy(otherBounds));
         assertEqual(window.frameLocation, location);
         assertEqual(window.frameBounds, [location[0], location[1], location[0] + size[0], location[1] + size[1]]);
     });
