@@ -74,13 +74,6 @@ void FillOutline(QPainter& painter, const QRect& rect, const QColor& color)
     painter.fillRect(rect.x() + rect.width(), rect.y() + 1, 1, rect.height() - 1, color);
 }
 
-Qt::Alignment ToQAlignment(TextAlignment alignment)
-{
-    if (alignment == TextAlignment::Center)
-        return Qt::AlignHCenter;
-    return Qt::AlignAbsolute | (alignment == TextAlignment::Right ? Qt::AlignRight : Qt::AlignLeft);
-}
-
 } // namespace
 
 Penrake::Penrake(QPainter& painter)
@@ -155,7 +148,7 @@ void Penrake::DrawString(WideStringView text, const FontInterface& font, const C
     const QRectF box = qt::ToQRectF(rect);
     mPainter.setFont(font.GetQFont());
     mPainter.setPen(qt::ToQColor(color));
-    mPainter.drawText(box, Qt::AlignTop | Qt::TextDontClip | ToQAlignment(alignment),
+    mPainter.drawText(box, Qt::AlignTop | Qt::TextDontClip | qt::ToQAlignment(alignment),
         qt::Truncate(qt::ToPlainLines(text), font.GetQFont(), truncation, box.width()));
 }
 

@@ -39,6 +39,13 @@ inline float ClampToUnit(float value)
     return value > 0 ? std::min(value, 1.0f) : 0.0f;
 }
 
+/// The share that `part` has of `whole`, in `steps` equal steps. Takes any numbers.
+inline int ToSteps(double part, double whole, int steps)
+{
+    const double share = whole > 0 ? part / whole : 0;
+    return share > 0 ? qRound(std::min(share, 1.0) * steps) : 0;
+}
+
 inline QColor ToQColor(const penrake::ColorRGBA& color)
 {
     return QColor::fromRgbF(

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "qelui/controls/UI_MarkButton.h"
+
+namespace qelui::controls {
+
+/// A check box. A click or the space bar flips it.
+class QELUI_API UI_Checkbox : public UI_MarkButton {
+public:
+    UI_Checkbox();
+
+    static constexpr float GetDefaultCheckSize() { return kMarkSize; }
+};
+
+} // namespace qelui::controls

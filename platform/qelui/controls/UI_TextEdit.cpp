@@ -1,0 +1,160 @@
+#include "qelui/controls/UI_TextEdit.h"
+
+#include "qelui/qt/Conversions.h"
+#include "qelui/qt/PlainText.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyleOptionFrame>
+
+namespace qelui::controls {
+
+namespace {
+
+// The same as around a single line.
+constexpr int kTextMargin = 2;
+
+class LineEdit : public QLineEdit {
+public:
+    bool drawsFocus = true;
+
+private:
+    void initStyleOption(QStyleOptionFrame* option) const override
+    {
+        QLineEdit::initStyleOption(option);
+        if (!drawsFocus)
+            option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+std::unique_ptr<QWidget> MakeWidget(TextEditStyles styles)
+{
+    if (styles.Has(TextEditStyle::Multiline) && !styles.Has(TextEditStyle::NoEcho))
+        return std::make_unique<QPlainTextEdit>();
+    return std::make_unique<LineEdit>();
+}
+
+} // namespace
+
+UI_TextEdit::UI_TextEdit(TextEditStyles styles)
+    : UI_InteractiveControlView(MakeWidget(styles))
+    , mLine(qobject_cast<QLineEdit*>(&GetWidget()))
+    , mLines(qobject_cast<QPlainTextEdit*>(&GetWidget()))
+{
+    if (mLine)
+        SetUpLine(styles);
+    else
+        SetUpLines(styles);
+}
+
+void UI_TextEdit::SetUpLine(TextEditStyles styles)
+{
+    // Qt would cut the text off at some 32,000 characters.
+    mLine->setMaxLength(std::numeric_limits<int>::max());
+    mLine->setReadOnly(styles.Has(TextEditStyle::ReadOnly));
+    if (styles.Has(TextEditStyle::NoEcho))
+        mLine->setEchoMode(QLineEdit::Password);
+    QObject::connect(mLine, &QLineEdit::textEdited, GetSignalContext(), [this] { OnEdited(); });
+}
+
+void UI_TextEdit::SetUpLines(TextEditStyles styles)
+{
+    mLines->setTabChangesFocus(true);
+    mLines->document()->setDocumentMargin(kTextMargin);
+    mLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!styles.Has(TextEditStyle::Scrolling))
+        mLines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (styles.Has(TextEditStyle::ReadOnly))
+        mLines->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QObject::connect(mLines, &QPlainTextEdit::textChanged, GetSignalContext(), [this] { OnEdited(); });
+}
+
+WideString UI_TextEdit::GetValue() const
+{
+    if (mLine)
+        return qt::ToWideString(mLine->text());
+
+    // Qt's plain text would also turn no-break spaces into spaces.
+    QString text = mLines->document()->toRawText();
+    return qt::ToWideString(
+        text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n'));
+}
+
+void UI_TextEdit::SetValue(WideStringView text)
+{
+    if (mLine) {
+        mLine->setText(qt::ToQString(text));
+    } else {
+        const QSignalBlocker notTheUsers(mLines);
+        mLines->setPlainText(qt::ToQString(text));
+    }
+    const size_t caret = UI_HasKeyboardFocus() ? text.size() : 0;
+    SetSelection({caret, caret});
+}
+
+UI_TextEdit::Selection UI_TextEdit::GetSelection() const
+{
+    const auto between = [](size_t start, size_t end) { return Selection{start, end}; };
+    if (mLines)
+        return between(mLines->textCursor().selectionStart(), mLines->textCursor().selectionEnd());
+    if (mLine->hasSelectedText())
+        return between(mLine->selectionStart(), mLine->selectionEnd());
+    return between(mLine->cursorPosition(), mLine->cursorPosition());
+}
+
+void UI_TextEdit::SetSelection(Selection selection)
+{
+    const size_t length = mLine ? mLine->text().size() : mLines->document()->characterCount() - 1;
+    const int start = static_cast<int>(std::min(selection.start, length));
+    const int end = static_cast<int>(std::min(selection.end, length));
+    if (mLines) {
+        QTextCursor cursor = mLines->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        mLines->setTextCursor(cursor);
+    } else if (start == end) {
+        mLine->setCursorPosition(start);
+    } else {
+        mLine->setSelection(start, end - start);
+    }
+}
+
+void UI_TextEdit::SetAlignment(penrake::TextAlignment alignment)
+{
+    if (mLine)
+        return mLine->setAlignment(qt::ToQAlignment(alignment) | Qt::AlignVCenter);
+
+    QTextOption option = mLines->document()->defaultTextOption();
+    option.setAlignment(qt::ToQAlignment(alignment));
+    const QSignalBlocker notTheUsers(mLines);
+    mLines->document()->setDefaultTextOption(option);
+}
+
+void UI_TextEdit::SetDisplayBorder(bool displays)
+{
+    if (mLine)
+        mLine->setFrame(displays);
+    else
+        mLines->setFrameShape(displays ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void UI_TextEdit::SetSuppressFocusDrawing(bool suppresses)
+{
+    // The frame around several lines never shows the focus.
+    if (mLine)
+        GetWidgetAs<LineEdit>().drawsFocus = !suppresses;
+}
+
+void UI_TextEdit::CommitEdit()
+{
+    if (std::exchange(mUncommitted, false))
+        SendChanged();
+}
+
+void UI_TextEdit::OnEdited()
+{
+    mUncommitted = true;
+    SendChangedInteractively();
+}
+
+} // namespace qelui::controls
