@@ -3,13 +3,27 @@
 #include "backend/drawing/Brenlo_UIFont.h"
 #include "backend/drawing/Brenlo_UIImage.h"
 #include "backend/drawing/Brenlo_UIPaint.h"
+#include "backend/widgets/buttons/BrenloCheckbox.h"
+#include "backend/widgets/buttons/BrenloRadioButton.h"
 #include "backend/widgets/buttons/BrenloTextButton.h"
 #include "backend/widgets/containers/BrenloCustom.h"
 #include "backend/widgets/containers/BrenloGroup.h"
+#include "backend/widgets/text/BrenloEditText.h"
+#include "backend/widgets/text/BrenloStaticText.h"
+#include "backend/widgets/values/BrenloProgressBar.h"
+#include "backend/widgets/values/BrenloScrollbar.h"
+#include "backend/widgets/values/BrenloSlider.h"
 #include "backend/windows/BrenloWindow.h"
 #include "elements/containers/GroupElement.h"
 #include "elements/controls/ButtonElement.h"
+#include "elements/controls/CheckboxElement.h"
 #include "elements/controls/CustomElement.h"
+#include "elements/controls/EditTextElement.h"
+#include "elements/controls/ProgressbarElement.h"
+#include "elements/controls/RadioButtonElement.h"
+#include "elements/controls/ScrollbarElement.h"
+#include "elements/controls/SliderElement.h"
+#include "elements/controls/StaticTextElement.h"
 #include "elements/windows/WindowElement.h"
 
 namespace Quorvel {
@@ -35,6 +49,13 @@ void registerElementClasses()
     // The window comes first: its prototype is the root that ends all the others.
     WindowElement::registerClass(createBrenloWindow);
     ButtonElement::registerClass(createBrenloTextButton);
+    EditTextElement::registerClass(createBrenloEditText);
+    ProgressbarElement::registerClass(createBrenloProgressBar);
+    SliderElement::registerClass(createBrenloSlider);
+    ScrollbarElement::registerClass(createBrenloScrollbar);
+    StaticTextElement::registerClass(createBrenloStaticText);
+    CheckboxElement::registerClass(createBrenloCheckbox);
+    RadioButtonElement::registerClass(createBrenloRadioButton);
     GroupElement::registerClass(createBrenloGroup);
     CustomElement::registerClass(createBrenloCustom);
 }
