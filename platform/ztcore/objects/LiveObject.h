@@ -66,8 +66,8 @@ public:
     virtual int call(int id, const Array& arguments, Variant& result, Error* error = nullptr);
 
     int getByName(const String& name, Variant& value, Error* error = nullptr);
-    /// Makes a property of the object's own for a new name. Unlike put(), it refuses a method or a read-only
-    /// row with kErrReadOnly.
+    /// Makes a property of the object's own for a new name. A method gives kErrReadOnly. The owner of a
+    /// read-only row chooses the code with which it refuses, but the text says why.
     int putByName(const String& name, const Variant& value, Error* error = nullptr);
     int callByName(const String& name, const Array& arguments, Variant& result, Error* error = nullptr);
     /// Removes a property of the object's own; false for any other member.

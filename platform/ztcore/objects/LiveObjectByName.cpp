@@ -35,9 +35,15 @@ int LiveObject::putByName(const String& name, const Variant& value, Error* error
     if (!isValid())
         return fail(kErrInvalidObject, name, error);
     const Member member = findMember(name);
-    if (member.isReadOnly || member.kind == Member::Kind::Method)
+    if (member.kind == Member::Kind::Method)
         return fail(kErrReadOnly, name, error);
-    return put(member ? member.id : createIDForName(name), value, error);
+    if (!member.isReadOnly)
+        return put(member ? member.id : createIDForName(name), value, error);
+
+    const int code = put(member.id, value);
+    if (code != kErrOK)
+        fail(kErrReadOnly, name, error);
+    return code;
 }
 
 int LiveObject::callByName(const String& name, const Array& arguments, Variant& result, Error* error)

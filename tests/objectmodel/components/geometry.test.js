@@ -6,7 +6,7 @@ test("bounds are made of the location and the size", function () {
     button.size = [100, 50];
     assertEqual(button.placement, [10, 20, 110, 70]);
     assertEqual(shown(button).bounds, [10, 20, 110, 70]);
-    assertThrows(46, function () { button.windowBounds = [0, 0, 1, 1]; });
+    assertThrows(2, function () { button.windowBounds = [0, 0, 1, 1]; });
 });
 
 test("the size stays within its limits, on screen too", function () {

@@ -61,7 +61,7 @@ TEST_F(Binding, FailuresAreThrownWithTheirCodeAndText)
     check({
         {"thrown(function () { b.size = -1; })", "41 Value out of range: size"},
         {"thrown(function () { new Box(-1); })", "41 Value out of range: size"},
-        {"thrown(function () { b.parent = 1; })", "46 The property is read-only: parent"},
+        {"thrown(function () { b.parent = 1; })", "2 The property is read-only: parent"},
         {"thrown(function () { b.fail(true); })", "-28 Out of memory"},
         {"thrown(function () { b.fail(false); })", "-29 Unexpected internal error"},
         {"thrown(function () { b.add.call({}); })", "45 The object is no longer valid"},
