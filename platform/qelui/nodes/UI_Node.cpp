@@ -162,7 +162,7 @@ void UI_Node::UI_SetFont(const penrake::FontInterface& font)
         GetWidget().setFont(font.GetQFont());
 }
 
-void UI_Node::UI_SetOpacity(float opacity)
+void UI_Node::UI_SetOpacity(double opacity)
 {
     auto* effect = opacity < 1 ? new QGraphicsOpacityEffect : nullptr;
     if (effect)

@@ -87,7 +87,7 @@ public:
     const WideString& UI_GetToolTip() const { return mToolTip; }
     void UI_SetToolTip(WideStringView plainText);
     virtual void UI_SetFont(const penrake::FontInterface& font);
-    virtual void UI_SetOpacity(float opacity);
+    virtual void UI_SetOpacity(double opacity);
 
     /// Asks for the node to be drawn again.
     void UI_Invalidate();

@@ -34,9 +34,10 @@ inline QString ToWindowTitle(WideStringView text)
 }
 
 /// Brings any number into the range from 0 to 1. NaN becomes 0.
-inline float ClampToUnit(float value)
+template <std::floating_point Number>
+Number ClampToUnit(Number value)
 {
-    return value > 0 ? std::min(value, 1.0f) : 0.0f;
+    return value > 0 ? std::min<Number>(value, 1) : 0;
 }
 
 /// The share that `part` has of `whole`, in `steps` equal steps. Takes any numbers.

@@ -149,7 +149,8 @@ bool WindowTracker::eventFilter(QObject*, QEvent* event)
             ReportGeometry(event->spontaneous() && mPainted);
         break;
     case QEvent::Paint:
-        mPainted = true;
+        if (!std::exchange(mPainted, true))
+            mReport(OS_Event::Framed);
         break;
     case QEvent::WindowStateChange:
         ReportState();

@@ -179,7 +179,7 @@ void OS_Window::UI_Maximize(bool maximize)
     mTracker->SetState(Qt::WindowMaximized, maximize);
 }
 
-void OS_Window::UI_SetOpacity(float opacity)
+void OS_Window::UI_SetOpacity(double opacity)
 {
     mOpacity = qt::ClampToUnit(opacity);
     GetWidget().setWindowOpacity(mOpacity);

@@ -13,7 +13,8 @@ namespace qelui::ui {
 using PlatformWindow = QWidget*;
 
 /// `Moving` and `Sizing` come before `Move` and `Size` when the change is the user's. `Close` only asks.
-enum class OS_Event { Move, Size, Moving, Sizing, Close, Activate, Deactivate };
+/// `Framed` says that the window has appeared, and that its frame margins are known from now on.
+enum class OS_Event { Move, Size, Moving, Sizing, Framed, Close, Activate, Deactivate };
 
 /// How far a window's frame reaches beyond its content.
 struct FrameMargins {
@@ -74,8 +75,8 @@ public:
     void UI_Minimize(bool minimize);
     bool UI_IsMaximized() const;
     void UI_Maximize(bool maximize);
-    float UI_GetOpacity() const { return mOpacity; }
-    void UI_SetOpacity(float opacity) override;
+    double UI_GetOpacity() const { return mOpacity; }
+    void UI_SetOpacity(double opacity) override;
 
     /// Draws what is due before it returns, waiting if need be for a new window to appear. Takes no input.
     void UI_UpdateNow();
@@ -95,7 +96,7 @@ private:
     Callback<void(OS_Event)> mOSEvent{*this};
     Callback<void()> mAfterEvent{*this};
     NodePtr mContentView;
-    float mOpacity = 1;
+    double mOpacity = 1;
     bool mAfterEventPosted = false;
 };
 
