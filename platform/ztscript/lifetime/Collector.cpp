@@ -80,9 +80,19 @@ ReferenceGraph Collector::makeGraph() const
     owned.reserve(mHandles.size() + mWrappers.size());
     for (const Ref<Handle>& handle : mHandles)
         owned.push_back(handle.get());
-    for (const auto& wrapper : mWrappers)
+    std::set<const Collector*> others;
+    for (const auto& wrapper : mWrappers) {
         owned.push_back(&wrapper->getObject());
-    return ReferenceGraph(owned);
+        wrapper->findOtherOwners(others);
+    }
+
+    // Were every wrapper of another engine a reference from outside, each would wait for the other to let go.
+    std::vector<Refcountable*> heldElsewhere;
+    for (const Collector* other : others) {
+        for (const auto& wrapper : other->mWrappers)
+            (wrapper->getProxy() ? heldElsewhere : owned).push_back(&wrapper->getObject());
+    }
+    return ReferenceGraph(owned, heldElsewhere);
 }
 
 void Collector::markWhatScriptsHold(duk_context* context, ReferenceGraph& graph)

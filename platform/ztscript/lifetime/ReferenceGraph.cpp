@@ -21,12 +21,15 @@ std::size_t hashOf(const Refcountable* object)
 
 } // namespace
 
-ReferenceGraph::ReferenceGraph(const std::vector<Refcountable*>& owned)
+ReferenceGraph::ReferenceGraph(
+    const std::vector<Refcountable*>& owned, const std::vector<Refcountable*>& others)
 {
     mRecords.reserve(owned.size());
     resizeIndex(owned.size());
     for (Refcountable* object : owned)
         ++mRecords[findOrAdd(*object)].knownReferences;
+    for (Refcountable* object : others)
+        findOrAdd(*object);
     for (Node node = 0; node < size(); ++node) {
         mRecords[node].object->visitReferences(*this);
         mRecords[node].endOfEdges = static_cast<std::uint32_t>(mEdges.size());

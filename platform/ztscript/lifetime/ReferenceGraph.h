@@ -14,9 +14,11 @@ class ReferenceGraph final : private ZtCore::ReferenceVisitor {
 public:
     using Node = std::uint32_t;
 
-    /// The engine holds one reference to each of `owned`, whose nodes are their places in that list. At first
-    /// those are alive that have a reference from outside the graph, and all that they lead to.
-    explicit ReferenceGraph(const std::vector<ZtCore::Refcountable*>& owned);
+    /// Each entry of `owned` stands for one reference that does not keep its object alive, and each of
+    /// `others` for one that does. Nodes are numbered in the order in which their objects first appear. At
+    /// first those are alive that have a reference from outside the graph, and all that they lead to.
+    ReferenceGraph(
+        const std::vector<ZtCore::Refcountable*>& owned, const std::vector<ZtCore::Refcountable*>& others);
 
     std::size_t size() const { return mRecords.size(); }
     std::span<const Node> getSuccessors(Node node) const;

@@ -39,6 +39,14 @@ Wrapper* Wrapper::find(const Collector& owner, const ZtCore::LiveObject& object)
     return wrapper;
 }
 
+void Wrapper::findOtherOwners(std::set<const Collector*>& owners) const
+{
+    for (const Wrapper* other = firstWrapperOf(*mObject); other; other = other->mNext) {
+        if (other != this)
+            owners.insert(&other->mOwner);
+    }
+}
+
 void Wrapper::setProxy(HeapValue proxy, HeapValue target)
 {
     mProxy = attachTo(proxy);

@@ -3,6 +3,8 @@
 #include "ztcore/objects/LiveObject.h"
 #include "ztscript/duktape/Attachment.h"
 
+#include <set>
+
 namespace ZtScript {
 
 class Collector;
@@ -17,6 +19,9 @@ public:
     ~Wrapper();
 
     static Wrapper* find(const Collector& owner, const ZtCore::LiveObject& object);
+
+    /// Adds the other engines' collectors that wrap the same object.
+    void findOtherOwners(std::set<const Collector*>& owners) const;
 
     ZtCore::LiveObject& getObject() const { return *mObject; }
     /// Both are null while no script holds the object.

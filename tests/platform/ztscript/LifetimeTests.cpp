@@ -66,6 +66,23 @@ TEST_F(Lifetime, WhatNativeCodeHoldsKeepsWorking)
     EXPECT_EQ(countBoxes(), 0);
 }
 
+TEST_F(Lifetime, AnObjectOfTwoEnginesGoesWhenBothHaveDroppedIt)
+{
+    const auto other = makeEngine();
+    const auto collectBoth = [&] {
+        mEngine->collectGarbage();
+        other->collectGarbage();
+    };
+    other->setGlobal(
+        "b", evaluate(*mEngine, "(function () { var b = new Box(); b.data = [7]; return b; })()"));
+    run(*other, "b = b.add(); 0");
+    collectBoth();
+    EXPECT_EQ(run(*other, "b.parent.data[0]"), "7");
+    run(*other, "b = null");
+    collectBoth();
+    EXPECT_EQ(countBoxes(), 0);
+}
+
 TEST_F(Lifetime, CollectingInsideACallSparesWhatIsOnTheStack)
 {
     EXPECT_EQ(
