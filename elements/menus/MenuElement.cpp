@@ -43,7 +43,8 @@ int findIndex(Position position, const MenuElement& target)
 } // namespace
 
 MenuElement::MenuElement(Kind kind)
-    : ElementBase(kQvMenuElementClassName, kind == Kind::Command ? kCommandElement : kMenuElement, kQvElementFlag_Text, nullptr, kQvEventOnSelect)
+    : ElementBase(kQvMenuElementClassName, kind == Kind::Command ? kCommandElement : kMenuElement,
+        kQvElementFlag_Text, nullptr, kQvEventOnSelect)
     , mKind(kind)
 {
     attachComponents<MenuElementProperties>();
@@ -133,6 +134,11 @@ UIWidgetMenu* MenuElement::getMenuWidget() const
 void* MenuElement::getAs(int interfaceID)
 {
     return interfaceID == getInterfaceID() ? this : ElementBase::getAs(interfaceID);
+}
+
+Ref<ElementBase> MenuElement::newInstance(ElementBase*, const String& type)
+{
+    throw RuntimeError(kQvError_BadElementType, type);
 }
 
 int MenuElement::clone(Ref<LiveObject>& instance)

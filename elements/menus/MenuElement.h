@@ -7,9 +7,9 @@ namespace Quorvel {
 
 struct MenuPlacement;
 
-/// A menu or a command of the host, or one that a script adds with `new MenuElement(type, text, location, id)`.
-/// Its name is its id. All menu elements are kept by their ids until they are removed or Quorvel exits, so the
-/// same item always gives the same element.
+/// A menu or a command of the host, or one that a script adds with `new MenuElement(type, text, location,
+/// id)`. Its name is its id. All menu elements are kept by their ids until they are removed or Quorvel exits,
+/// so the same item always gives the same element.
 class QUORVEL_API MenuElement : public ElementBase {
 public:
     using Kind = UIWidgetMenu::MenuType;
@@ -23,8 +23,8 @@ public:
     /// An element that has neither an id nor a widget yet.
     explicit MenuElement(Kind kind);
 
-    /// For a host that offers menus: shows scripts the class, whose prototype is the menu bar. `creator` makes
-    /// a UIWidgetMenu for the menu bar and for each item that a script adds. Throws.
+    /// For a host that offers menus: shows scripts the class, whose prototype is the menu bar. `creator`
+    /// makes a UIWidgetMenu for the menu bar and for each item that a script adds. Throws.
     static void registerClass(UIWidgetCreator creator);
 
     static void grantMenuAccess(const String& commandPrefix);
@@ -48,7 +48,7 @@ public:
     int initialize(const Array& arguments, Error* error) override;
     void invalidate() override;
     /// Menus cannot be made with `add`.
-    Ref<ElementBase> newInstance(ElementBase*, const String&) override { return nullptr; }
+    Ref<ElementBase> newInstance(ElementBase* parent, const String& type) override;
     void releaseWidget() override;
 
 private:

@@ -44,7 +44,8 @@ public:
     virtual void removeShortcutKey() {}
 
     virtual void showPopup(Location location) = 0;
-    /// Removes the host's item and its descendants, and calls `callback` for each that has a widget.
+    /// Removes the host's item and its descendants, and calls `callback` for each that has a widget, children
+    /// first. A descendant's widget may be deleted by that call.
     virtual void removeMenuItem(RemovalCallback callback) = 0;
 
 protected:
