@@ -1,0 +1,31 @@
+var canvas = new Window("window", "Canvas", [200, 150, 500, 350], { resizeable: true, closeOnKey: "Ctrl+W" });
+var view = canvas.add("customView", [20, 30, 220, 130]);
+var button = canvas.add("button", [20, 150, 120, 180], "Focus");
+var red = view.graphics.newBrush(view.graphics.BrushType.SOLID_COLOR, [1, 0, 0]);
+var spot = null;
+
+view.onDraw = function () {
+    if (!spot) return;
+    this.graphics.newPath();
+    this.graphics.rectPath(spot[0], spot[1], 10, 10);
+    this.graphics.fillPath(red);
+};
+view.addEventListener("mousedown", function (event) {
+    spot = [event.clientX, event.clientY];
+    view.notify("onDraw");
+    print("button " + event.button + " at " + spot + " on screen " + [event.screenX, event.screenY]);
+});
+canvas.addEventListener("keydown", function (event) {
+    if (event.keyName === "K") print("key K, shift " + event.shiftKey + ", at " + event.target.text);
+    if (event.keyName === "L") print("location " + [canvas.location.x, canvas.location.y]);
+    if (event.keyName === "M") canvas.maximized = !canvas.maximized;
+});
+canvas.onResize = function () {
+    var state = canvas.maximized && canvas.size.width > 1000 ? "maximized" : "size " + [canvas.size.width, canvas.size.height];
+    if (state !== canvas.reported && state !== "size 300,200") print(canvas.reported = state);
+};
+canvas.onClose = function () { print("closed"); };
+
+button.active = true;
+canvas.show();
+print("shown");
