@@ -20,12 +20,23 @@ canvas.addEventListener("keydown", function (event) {
     if (event.keyName === "L") print("location " + [canvas.location.x, canvas.location.y]);
     if (event.keyName === "M") canvas.maximized = !canvas.maximized;
 });
+// The window manager reports a new state and a new size apart, in either order.
+var reported = "size 300,200";
 canvas.onResize = function () {
-    var state = canvas.maximized && canvas.size.width > 1000 ? "maximized" : "size " + [canvas.size.width, canvas.size.height];
-    if (state !== canvas.reported && state !== "size 300,200") print(canvas.reported = state);
+    if (canvas.maximized !== canvas.size.width > 1000) return;
+    var state = canvas.maximized ? "maximized" : "size " + [canvas.size.width, canvas.size.height];
+    if (state !== reported) print(state);
+    reported = state;
 };
-canvas.onClose = function () { print("closed"); };
+canvas.onClose = function () {
+    palette.close();
+    print("closed");
+};
+
+var palette = new Window("palette", "Inactive", [900, 600, 1000, 650]);
+palette.active = false;
 
 button.active = true;
 canvas.show();
+palette.show();
 print("shown");

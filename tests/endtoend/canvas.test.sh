@@ -2,10 +2,12 @@
 source "$(dirname "$0")/desktop.sh"
 run_script canvas.js
 expect "shown"
+use_window "Inactive"
 use_active_window "Canvas"
 
 click 70 90 3
 expect "button 2 at 50,60 on screen 270,240"
+move_mouse 250 150
 eventually has_pixel 270 240 ff0000
 has_pixel 279 249 ff0000 || fail "the shape is too small"
 ! has_pixel 269 240 ff0000 && ! has_pixel 280 249 ff0000 || fail "the shape is too large"

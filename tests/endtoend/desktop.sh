@@ -101,7 +101,8 @@ click_close_box() {
     xdotool mousemove_relative -- 0 -10 click 1
 }
 
-# has_pixel X Y RRGGBB: whether the screen shows that colour there. The server keeps the screen as an XWD file.
+# has_pixel X Y RRGGBB: whether the screen shows that colour there. The server keeps the screen as an XWD file,
+# with the mouse pointer drawn in.
 has_pixel() {
     local screen=$scratch/Xvfb_screen0 header
     header=($(od -An -v --endian=big -tu4 -N100 "$screen"))

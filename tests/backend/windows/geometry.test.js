@@ -59,18 +59,6 @@ test("maximizing acts, also on a window of fixed size, and the state is the real
     window.close();
 });
 
-test("showing activates a palette, unless it was told to be inactive", function () {
-    each([[undefined, ["on"]], [false, []]], function (active, expected) {
-        var palette = new Window("palette"), log = [];
-        palette.onActivate = function () { log.push("on"); };
-        if (active !== undefined) palette.active = active;
-        palette.show();
-        settle();
-        assertEqual(log, expected);
-        palette.close();
-    });
-});
-
 test("the background is the brush of the window's state", function () {
     var window = new Window("palette", "", [0, 0, 50, 50]), graphics = window.graphics;
     graphics.backgroundColor = graphics.newBrush(graphics.BrushType.SOLID_COLOR, [1, 0, 0]);
