@@ -44,8 +44,6 @@ public:
 
     /// A window keeps an element whose widget was invalidated until the event at hand is over.
     virtual void deferElementRelease(ElementBase&) {}
-    /// The window's widget is going: this widget and its descendants stop pointing to it.
-    virtual void forgetWindowWidget() {}
 };
 
 } // namespace Quorvel

@@ -64,7 +64,12 @@ void activate(UI_Node& node)
 
 void moveMouse(UI_Node& node, Place place)
 {
-    QTest::mouseMove(windowOf(node), inWindow(node, place));
+    const QPoint point = inWindow(node, place);
+    if (!node.GetWidget().window()->underMouse()) {
+        QEnterEvent event(point, point, windowOf(node)->mapToGlobal(point));
+        QCoreApplication::sendEvent(windowOf(node), &event);
+    }
+    QTest::mouseMove(windowOf(node), point);
 }
 
 void pressMouse(UI_Node& node, Place place, MouseButton button)

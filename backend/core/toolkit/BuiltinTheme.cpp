@@ -85,7 +85,7 @@ constexpr BuiltinThemeEntry kBuiltinThemeTable[] = {
     key(SelectionBackground, kDarkest, {210, 0.7f, 0.62f}),
     key(SelectionBackground, kDarkLimit, holding({210, 0.7f, 0.72f})),
     key(SelectionBackground, kLightLimit, {212, 0.85f, 0.6f}),
-    key(SelectionBackground, kLightest, {208, 0.85f, 0.82f}),
+    key(SelectionBackground, kLightest, {210, 0.85f, 0.77f}),
     clear(SelectionText),
     key(SelectionText, kDarkest, grey(1)),
     clear(ButtonFace),

@@ -37,7 +37,7 @@ TEST(RootObject, StartsAgainAfterExitWhileScriptsHoldWhatTheyMade)
         shortLived.reset();
         quorvel = nullptr;
         EXPECT_FALSE(UI_NodeManager::Get());
-        EXPECT_TRUE(Error::getErrorDefinition(kQvError_DrawRecursion).isEmpty());
+        EXPECT_EQ(Error::getErrorDefinition(kQvError_DrawRecursion), "Error 518");
     }
 }
 

@@ -24,8 +24,8 @@ test("a button shows the picture for its state, and is clicked through it", func
 test("a bounded value tells of a new value, but not of new limits", function () {
     var gauge = new Window("palette").add("customBoundedValue"), seen = [];
     gauge.onChange = function () { seen.push(gauge.value); };
-    gauge.value = 30;
     gauge.maxvalue = 80;
+    gauge.value = 30;
     gauge.maxvalue = 20;
     assertEqual(seen, [30, 20]);
 });

@@ -2,13 +2,14 @@
 function runDialog(act) {
     var dialog = new Window("dialog");
     var ok = dialog.add("button", undefined, "OK"), cancel = dialog.add("button", undefined, "Cancel");
+    var isClosing = false;
+    dialog.onClose = function () { isClosing = true; };
     whenIdle(function () {
         act(ok, cancel);
-        whenIdle(function () { if (dialog.visible) dialog.close(0); });
+        if (!isClosing)
+            dialog.close(0);
     });
-    var result = dialog.show();
-    settle();
-    return result;
+    return dialog.show();
 }
 
 test("the default and the cancel button close their dialog unless a handler succeeds", function () {

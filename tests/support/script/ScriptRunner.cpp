@@ -19,6 +19,7 @@ constexpr std::string_view kScriptSuffix = ".test.js";
 
 ScriptRunner::ScriptRunner()
 {
+    LiveObject::addFactory(*mFileClass);
     ZtScript::Engine::Options options;
     options.errorHandler = [this](const ZtScript::Engine::Failure& failure) {
         mHandlerErrors.append(String::print("%ls:%d: %ls", failure.file, failure.line, failure.message));

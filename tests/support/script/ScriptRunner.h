@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quorvel/Types.h"
+#include "ztcore/system/FileObject.h"
 #include "ztscript/Engine.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ public:
     static int invokeMethod(void* data, Variant* object, const char* name, Array* arguments, Variant* result, Error* error);
 
 private:
+    const Ref<ZtCore::FileObject> mFileClass = makeRef<ZtCore::FileObject>();
     Array mHandlerErrors;
     std::unique_ptr<ZtScript::Engine> mEngine;
 };
