@@ -162,7 +162,14 @@ bool BrenloWidget::onNodeDraw(UI_Node&, Penrake& penrake)
 
 void BrenloWidget::onNodeFocusChanged()
 {
-    uiElementNotifyEvent(mNode->UI_HasKeyboardFocus() ? kQvEventOnActivate : kQvEventOnDeactivate);
+    // The user moves the focus too: `active` follows, and so does where the window puts the focus back.
+    const bool hasFocus = mNode->UI_HasKeyboardFocus();
+    if (getElement().hasFlag(kQvElementFlag_Control)) {
+        uiElementUpdateProperty(kQvProperty_Active, hasFocus);
+        if (WindowElementBase* window = getElement().getWindow(); window && hasFocus)
+            window->setActiveElement(&getElement());
+    }
+    uiElementNotifyEvent(hasFocus ? kQvEventOnActivate : kQvEventOnDeactivate);
 }
 
 bool BrenloWidget::onMnemonic()

@@ -41,12 +41,14 @@ ScriptRunner::ScriptRunner()
         return Variant();
     });
     define("takeHandlerErrors", [this](const Array&) { return std::exchange(mHandlerErrors, {}); });
-    define("testFile", [](const Array& arguments) { return String(getTestFile(arguments[0].toString().encode())); });
+    define("testFile",
+        [](const Array& arguments) { return String(getTestFile(arguments[0].toString().encode())); });
     runFile("support/script/harness.js");
 }
 
 ScriptRunner::~ScriptRunner()
 {
+    LiveObject::removeFactory(mFileClass->getClassName());
     for (const Variant& message : mHandlerErrors)
         ADD_FAILURE() << "a handler threw " << message.toString().encode();
 }
@@ -76,7 +78,8 @@ void ScriptRunner::define(const String& name, std::function<Variant(const Array&
     });
 }
 
-int ScriptRunner::invokeMethod(void*, Variant* object, const char* name, Array* arguments, Variant* result, Error* error)
+int ScriptRunner::invokeMethod(
+    void*, Variant* object, const char* name, Array* arguments, Variant* result, Error* error)
 {
     ZtScript::Engine* engine = object->getOrvaneEngine();
     return engine ? engine->callMethod(*object, name, *arguments, *result, error) : kQvError_CannotInvoke;
@@ -104,7 +107,8 @@ std::vector<std::string> findTestScripts(std::initializer_list<const char*> fold
 std::string nameTestScript(const testing::TestParamInfo<std::string>& script)
 {
     std::string name = script.param.substr(0, script.param.size() - kScriptSuffix.size());
-    std::ranges::replace_if(name, [](unsigned char character) { return !std::isalnum(character); }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char character) { return !std::isalnum(character); }, '_');
     return name;
 }
 
