@@ -48,12 +48,12 @@ public:
 
     /// Of title and control together.
     Extent getPreferredSize();
+    /// What that would be with a control of the given size; nothing moves.
+    Extent getPreferredSizeFor(Extent control) const;
     void setBounds(const Rect& bounds);
     Rect getBounds();
     Rect getTitleBounds() const;
     Rect getControlBounds() const;
-    /// Measures again and keeps the bounds, after a change of the title layout or the direction.
-    void relayout();
 
     /// Draws the title, justified in its rectangle or shortened to it, with that rectangle's corner at
     /// `origin`.
@@ -68,8 +68,17 @@ protected:
     virtual Extent measureTitle(const String& title) const;
 
 private:
+    /// Both rectangles are relative to the corner of the bounds.
+    struct Arrangement {
+        Rect title;
+        Rect control;
+        Extent total;
+    };
+
     void updatePreferredSize();
-    Extent arrange(Extent title, Extent control, Extent available);
+    void relayout();
+    Extent getPreferredTitleSize() const;
+    Arrangement arrange(Extent title, Extent control, Extent available) const;
     void distribute(Extent change, Extent& title, Extent& control);
     Rect toHostCoordinates(Rect rect) const;
 
@@ -81,9 +90,7 @@ private:
     Extent mControlPreferredSize;
     Extent mPreferredSize;
     Rect mBounds;
-    /// These two are relative to the corner of the bounds.
-    Rect mTitleRect;
-    Rect mControlRect;
+    Arrangement mArrangement;
     double mTitleBaseline = 0;
     double mControlBaseline = 0;
     bool mDirty = false;

@@ -83,7 +83,7 @@ Extent TitleLayoutManager::measureTitle(const String& title) const
 void TitleLayoutManager::setControlSize(Extent size)
 {
     const Extent old = std::exchange(mControlPreferredSize, size);
-    mControlRect = makeRect(0, 0, size);
+    mArrangement.control = makeRect(0, 0, size);
     mDirty = true;
     if ((mBounds.width() >= old.width && size.width < old.width)
         || (mBounds.height() >= old.height && size.height < old.height))
@@ -102,6 +102,11 @@ Extent TitleLayoutManager::getPreferredSize()
     return mPreferredSize;
 }
 
+Extent TitleLayoutManager::getPreferredSizeFor(Extent control) const
+{
+    return arrange(getPreferredTitleSize(), control, {}).total;
+}
+
 void TitleLayoutManager::setBounds(const Rect& bounds)
 {
     updatePreferredSize();
@@ -110,10 +115,10 @@ void TitleLayoutManager::setBounds(const Rect& bounds)
 
     const Extent change {bounds.width() - mBounds.width(), bounds.height() - mBounds.height()};
     mBounds = bounds;
-    Extent title = getExtent(mTitleRect);
-    Extent control = getExtent(mControlRect);
+    Extent title = getExtent(mArrangement.title);
+    Extent control = getExtent(mArrangement.control);
     distribute(change, title, control);
-    arrange(title, control, getExtent(bounds));
+    mArrangement = arrange(title, control, getExtent(bounds));
 
     if (!(mFlags & kDoNotPlaceControl))
         placeControl(getControlBounds());
@@ -129,12 +134,12 @@ Rect TitleLayoutManager::getBounds()
 
 Rect TitleLayoutManager::getTitleBounds() const
 {
-    return toHostCoordinates(mTitleRect);
+    return toHostCoordinates(mArrangement.title);
 }
 
 Rect TitleLayoutManager::getControlBounds() const
 {
-    return toHostCoordinates(mControlRect);
+    return toHostCoordinates(mArrangement.control);
 }
 
 void TitleLayoutManager::relayout()
@@ -151,7 +156,7 @@ void TitleLayoutManager::drawTitle(ZtCore::Point origin, bool enabled)
     ElementBase& element = mHost->getElement();
     UIWidgetGState& state = mHost->getGState();
     const Ref<TitleLayout> layout = getTitleLayout();
-    const double room = mTitleRect.width() - mTitleSize.width;
+    const double room = mArrangement.title.width() - mTitleSize.width;
     String text = mTitle;
     if (room >= 0) {
         const Alignment justify = layout->getResolvedJustify(mHost->getLayoutDirection());
@@ -159,7 +164,7 @@ void TitleLayoutManager::drawTitle(ZtCore::Point origin, bool enabled)
             origin.x += justify == Alignment::Right ? room : room / 2;
     } else if (UIFont* font = state.getFont()) {
         const Truncation mode = std::max(layout->getSettings().truncate, Truncation::None);
-        text = truncateText(text, ZtCore::truncateTo(mTitleRect.width()), element, *font, mode).value_or("");
+        text = truncateText(text, ZtCore::truncateTo(mArrangement.title.width()), element, *font, mode).value_or("");
     }
 
     UIWidgetGraphicsInterface::Pen pen;
@@ -186,25 +191,30 @@ void TitleLayoutManager::updatePreferredSize()
     if (!mDirty)
         return;
 
-    Extent title = mTitleSize;
-    if (const int characters = getTitleLayout()->getSettings().characters; characters > 0 && hasTitle())
-        title = toExtent(measureTextSize(mHost->getElement(), characters, mTitle, false));
-    mPreferredSize = arrange(title, getExtent(mControlRect), {});
+    mArrangement = arrange(getPreferredTitleSize(), getExtent(mArrangement.control), {});
+    mPreferredSize = mArrangement.total;
     mBounds = makeRect(mBounds.left, mBounds.top, mPreferredSize);
     mDirty = false;
 }
 
-Extent TitleLayoutManager::arrange(Extent title, Extent control, Extent available)
+Extent TitleLayoutManager::getPreferredTitleSize() const
+{
+    const int characters = hasTitle() ? getTitleLayout()->getSettings().characters : 0;
+    return characters > 0 ? toExtent(measureTextSize(mHost->getElement(), characters, mTitle, false)) : mTitleSize;
+}
+
+TitleLayoutManager::Arrangement TitleLayoutManager::arrange(Extent title, Extent control, Extent available) const
 {
     const Ref<TitleLayout> layout = getTitleLayout();
     const Rect& margins = layout->getSettings().margins;
-    if (isEmpty(title) || isEmpty(control) || mMode == Mode::TitleOnly) {
-        const bool controlAlone = isEmpty(title);
-        mTitleRect = controlAlone ? makeRect(0, 0, title) : makeRect(margins.left, margins.top, title);
-        mControlRect = controlAlone ? makeRect(margins.left, margins.top, control) : makeRect(0, 0, control);
-        const Rect& shown = controlAlone ? mControlRect : mTitleRect;
-        return {shown.right + margins.right, shown.bottom + margins.bottom};
-    }
+    const auto alone = [&](Extent extent) { return makeRect(margins.left, margins.top, extent); };
+    const auto around = [&](Extent extent) {
+        return Extent{alone(extent).right + margins.right, alone(extent).bottom + margins.bottom};
+    };
+    if (isEmpty(title))
+        return {makeRect(0, 0, title), alone(control), around(control)};
+    if (isEmpty(control) || mMode == Mode::TitleOnly)
+        return {alone(title), makeRect(0, 0, control), around(title)};
 
     const double spacing = layout->getEffectiveSpacing(mHost->getElement());
     const auto place = [&](Axis axis, Alignment alignment, std::optional<double> titleOffset) {
@@ -216,9 +226,7 @@ Extent TitleLayoutManager::arrange(Extent title, Extent control, Extent availabl
     const auto x = place(Axis::Horizontal, layout->getResolvedHorizontalAlignment(mHost->getLayoutDirection()), {});
     const auto y = place(Axis::Vertical, layout->getSettings().vAlign,
         onBaseline ? std::optional(mControlBaseline - mTitleBaseline) : std::nullopt);
-    mTitleRect = makeRect(x.title, y.title, title);
-    mControlRect = makeRect(x.control, y.control, control);
-    return {x.total, y.total};
+    return {makeRect(x.title, y.title, title), makeRect(x.control, y.control, control), {x.total, y.total}};
 }
 
 void TitleLayoutManager::distribute(Extent change, Extent& title, Extent& control)

@@ -1,0 +1,42 @@
+#include "backend/widgets/titles/BrenloStaticImage.h"
+
+#include "backend/drawing/Brenlo_UIImage.h"
+#include "qelui/penrake/Penrake.h"
+
+namespace Quorvel {
+
+BrenloStaticImage::BrenloStaticImage(ElementBase& element)
+    : BrenloTitledControl(element)
+{
+    initFrameworkControl();
+    getNode().SetWantsKeyboardFocus(true);
+}
+
+void BrenloStaticImage::setImage(UIImage& image)
+{
+    mImage = &image;
+    arrange();
+    getNode().UI_Invalidate();
+}
+
+bool BrenloStaticImage::onNodeDraw(UI_Node& node, Penrake& penrake)
+{
+    if (BrenloWidget::onNodeDraw(node, penrake))
+        return true;
+    const qelui::penrake::ImagePtr picture = Brenlo_UIImage::getStateImage(mImage.get());
+    if (!picture)
+        return false;
+
+    // Whole coordinates keep the picture sharp.
+    const qelui::Rect frame = getNode().UI_GetLocalRect();
+    const auto [width, height] = getControlSize();
+    penrake.DrawImage(*picture, toHostRect((frame.width - width) / 2, (frame.height - height) / 2, width, height));
+    return true;
+}
+
+std::unique_ptr<UIWidget> createBrenloStaticImage(ElementBase& element, void* hostNode)
+{
+    return createControl<BrenloStaticImage>(element, hostNode);
+}
+
+} // namespace Quorvel
