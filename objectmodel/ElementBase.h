@@ -183,6 +183,8 @@ public:
     /// Has every property without a value read from the widget, for an element that wraps a host's control.
     void invalidateUnsetProperties();
     int setContainerEnabled(bool enable, Error* error);
+    /// Whether `hide` is hiding or has hidden the children, which `show` will bring back.
+    bool hasHiddenChildren() const { return mHasHiddenChildren; }
 
     String buildSourceText();
     /// "name:value" for each property that was given a value, with commas between them.

@@ -4,21 +4,27 @@
 #include "backend/drawing/Brenlo_UIImage.h"
 #include "backend/drawing/Brenlo_UIPaint.h"
 #include "backend/widgets/buttons/BrenloCheckbox.h"
+#include "backend/widgets/buttons/BrenloIconButton.h"
 #include "backend/widgets/buttons/BrenloRadioButton.h"
 #include "backend/widgets/buttons/BrenloTextButton.h"
 #include "backend/widgets/containers/BrenloCustom.h"
 #include "backend/widgets/containers/BrenloGroup.h"
+#include "backend/widgets/containers/BrenloPanel.h"
 #include "backend/widgets/text/BrenloEditText.h"
 #include "backend/widgets/text/BrenloStaticText.h"
+#include "backend/widgets/titles/BrenloStaticImage.h"
 #include "backend/widgets/values/BrenloProgressBar.h"
 #include "backend/widgets/values/BrenloScrollbar.h"
 #include "backend/widgets/values/BrenloSlider.h"
 #include "backend/windows/BrenloWindow.h"
 #include "elements/containers/GroupElement.h"
+#include "elements/containers/PanelElement.h"
 #include "elements/controls/ButtonElement.h"
 #include "elements/controls/CheckboxElement.h"
 #include "elements/controls/CustomElement.h"
 #include "elements/controls/EditTextElement.h"
+#include "elements/controls/IconButtonElement.h"
+#include "elements/controls/ImageElement.h"
 #include "elements/controls/ProgressbarElement.h"
 #include "elements/controls/RadioButtonElement.h"
 #include "elements/controls/ScrollbarElement.h"
@@ -57,6 +63,9 @@ void registerElementClasses()
     CheckboxElement::registerClass(createBrenloCheckbox);
     RadioButtonElement::registerClass(createBrenloRadioButton);
     GroupElement::registerClass(createBrenloGroup);
+    PanelElement::registerClass(createBrenloPanelWidget);
+    IconButtonElement::registerClass(createBrenloIconButton);
+    ImageElement::registerClass(createBrenloStaticImage);
     CustomElement::registerClass(createBrenloCustom);
 }
 

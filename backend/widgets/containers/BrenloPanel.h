@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/widgets/BrenloWidgetCommons.h"
-#include "qelui/controls/UI_OutlineBox.h"
 #include "qelui/controls/UI_StaticText.h"
+#include "qelui/controls/containers/UI_OutlineBox.h"
 
 namespace Quorvel {
 

@@ -27,9 +27,7 @@ void BrenloTabView::invalidate()
     const Ref<ElementBase> parent = &tabbedPanel->getElement();
     const bool wasSelected = tabbedPanel->removeTab(*this);
     BrenloWidget::invalidate();
-
-    // A page that only loses its widget is still the selected one when its window is shown again.
-    if (wasSelected && !getElement().isAlive() && parent->isAlive() && parent->getWidget() == tabbedPanel)
+    if (wasSelected && parent->isAlive())
         tabbedPanel->selectFirstEnabledTab();
 }
 

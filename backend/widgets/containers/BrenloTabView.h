@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/widgets/BrenloWidgetCommons.h"
-#include "qelui/controls/UI_TabView.h"
+#include "qelui/controls/containers/UI_TabView.h"
 
 namespace Quorvel {
 

@@ -72,7 +72,8 @@ bool BrenloTabbedPanel::hasGivenWidth() const
 
 Size BrenloTabbedPanel::getPageAreaSize() const
 {
-    return {std::max(mMeasuredSize.width - kFrame.width, 0), std::max(mMeasuredSize.height - kFrame.height, 0)};
+    return {
+        std::max(mMeasuredSize.width - kFrame.width, 0), std::max(mMeasuredSize.height - kFrame.height, 0)};
 }
 
 // The control has no size of its own to prefer: it takes all that the title leaves.
@@ -108,10 +109,7 @@ bool BrenloTabbedPanel::setSelection(LiveObject* child)
 {
     const ElementBase* element = child ? child->as<ElementBase>() : nullptr;
     const auto page = std::ranges::find(mTabs, element ? element->getWidget() : nullptr);
-    // A page that has no widget yet comes to the front when it joins.
-    if (element && page == mTabs.end())
-        return true;
-    if (element && *page == mSelected)
+    if (element && (page == mTabs.end() || *page == mSelected))
         return false;
     select(element ? *page : nullptr);
     return true;
@@ -121,8 +119,6 @@ void BrenloTabbedPanel::addTab(BrenloTabView& page)
 {
     mTabs.push_back(&page);
     getNode().AddTab(page.getNode());
-    if (getElement().getProperty(kQvProperty_Selection).getLiveObject() == &page.getElement())
-        bringToFront(&page);
 }
 
 bool BrenloTabbedPanel::removeTab(BrenloTabView& page)
@@ -145,7 +141,7 @@ bool BrenloTabbedPanel::onNodeKeyboardEvent(UI_Node& target, const KeyboardEvent
     if (!mSelected || &target != &getNode())
         return false;
 
-    const VirtualKey key = event.GetVirtualKey();
+    const VirtualKey key = event.GetOSCode();
     const bool isArrow = key == VirtualKey::Left || key == VirtualKey::Right;
     const bool moved = isArrow && event.IsActionKeyUp() && moveSelection(key == VirtualKey::Right);
     return (isValid() && BrenloWidget::onNodeKeyboardEvent(target, event)) || moved;
@@ -153,7 +149,8 @@ bool BrenloTabbedPanel::onNodeKeyboardEvent(UI_Node& target, const KeyboardEvent
 
 void BrenloTabbedPanel::onTabClicked(qelui::controls::UI_TabView& view)
 {
-    const auto page = std::ranges::find_if(mTabs, [&](BrenloTabView* tab) { return &tab->getNode() == &view; });
+    const auto page =
+        std::ranges::find_if(mTabs, [&](BrenloTabView* tab) { return &tab->getNode() == &view; });
     if (page != mTabs.end())
         select(*page);
 }
@@ -172,15 +169,10 @@ bool BrenloTabbedPanel::moveSelection(bool forward)
 void BrenloTabbedPanel::select(BrenloTabView* page)
 {
     const Ref<ElementBase> element = &getElement();
-    bringToFront(page);
-    if (isValid() && uiElementUpdatePropertyFromWidget(kQvProperty_Selection))
-        uiElementNotifyEvent(kQvEventOnChange);
-}
-
-void BrenloTabbedPanel::bringToFront(BrenloTabView* page)
-{
     mSelected = page;
     getNode().BringTabToFront(page ? &page->getNode() : nullptr);
+    if (isValid() && uiElementUpdatePropertyFromWidget(kQvProperty_Selection))
+        uiElementNotifyEvent(kQvEventOnChange);
 }
 
 } // namespace Quorvel
