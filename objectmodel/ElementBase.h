@@ -144,7 +144,8 @@ public:
     ElementBase* findElementOfClass(const String& className, const String& text, bool byName);
     /// The widget of the first child from `index` on that answers the interface; `index` moves to that child.
     UIWidget* findChildWidgetByInterface(int interfaceID, std::size_t& index) const;
-    /// The run of adjacent radio buttons that holds this element, last first.
+    /// The run of adjacent radio buttons that holds this element, or that it is about to be appended to; last
+    /// first.
     Elements getRadioGroup();
     /// The nearest ancestor's value that is defined and not `skipped`; undefined when there is none.
     virtual Variant getInheritedProperty(int id, const Variant& skipped);

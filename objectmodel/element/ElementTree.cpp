@@ -36,7 +36,8 @@ std::optional<std::size_t> ElementBase::indexOfChild(const ElementBase& child) c
 void ElementBase::insertChild(ElementBase& child, int index)
 {
     Extras& extras = getExtras();
-    const std::size_t position = index < 0 ? mChildren.size() : std::min<std::size_t>(index, mChildren.size());
+    const std::size_t position =
+        index < 0 ? mChildren.size() : std::min<std::size_t>(index, mChildren.size());
     if (position < mChildren.size())
         ++extras.insertedChildren;
     extras.numberedChildren = std::min(extras.numberedChildren, position);
@@ -121,14 +122,17 @@ UIWidget* ElementBase::findChildWidgetByInterface(int interfaceID, std::size_t& 
 
 ElementBase::Elements ElementBase::getRadioGroup()
 {
-    const auto position = mParent ? mParent->indexOfChild(*this) : std::nullopt;
-    if (!position)
-        return { this };
+    if (!mParent)
+        return {this};
 
     const Elements& siblings = mParent->mChildren;
-    const auto isRadioButton = [](const auto& sibling) { return sibling->getAs(kQvInterface_RadioButton) != nullptr; };
-    const auto last = std::make_reverse_iterator(std::find_if_not(siblings.begin() + mPosition, siblings.end(), isRadioButton));
-    return { last, std::find_if_not(last, siblings.rend(), isRadioButton) };
+    const std::size_t position = mParent->indexOfChild(*this).value_or(siblings.size());
+    const auto isRadioButton = [](const auto& sibling) {
+        return sibling->getAs(kQvInterface_RadioButton) != nullptr;
+    };
+    const auto last = std::make_reverse_iterator(
+        std::find_if_not(siblings.begin() + position, siblings.end(), isRadioButton));
+    return {last, std::find_if_not(last, siblings.rend(), isRadioButton)};
 }
 
 Variant ElementBase::getInheritedProperty(int id, const Variant& skipped)
@@ -168,7 +172,7 @@ void ElementBase::setName(const String& name)
         mParent->forgetChildName(*this);
     mName = name;
     if (mParent && !mName.isEmpty())
-        callElementMethod(*mParent, kQvProperty_AddNamedChild, { mName, this });
+        callElementMethod(*mParent, kQvProperty_AddNamedChild, {mName, this});
 }
 
 void ElementBase::forgetChildName(ElementBase& child)
@@ -176,7 +180,7 @@ void ElementBase::forgetChildName(ElementBase& child)
     // A later child may have taken the name over.
     LiveObject* namedChildren = findNamedChildren();
     if (namedChildren && namedChildren->read(child.mName).getLiveObject() == &child)
-        callElementMethod(*this, kQvProperty_RemoveNamedChild, { child.mName });
+        callElementMethod(*this, kQvProperty_RemoveNamedChild, {child.mName});
 }
 
 } // namespace Quorvel
