@@ -10,6 +10,8 @@
 #include "backend/widgets/containers/BrenloCustom.h"
 #include "backend/widgets/containers/BrenloGroup.h"
 #include "backend/widgets/containers/BrenloPanel.h"
+#include "backend/widgets/lists/BrenloListBox.h"
+#include "backend/widgets/lists/ListItemCreator.h"
 #include "backend/widgets/text/BrenloEditText.h"
 #include "backend/widgets/text/BrenloStaticText.h"
 #include "backend/widgets/titles/BrenloStaticImage.h"
@@ -30,6 +32,9 @@
 #include "elements/controls/ScrollbarElement.h"
 #include "elements/controls/SliderElement.h"
 #include "elements/controls/StaticTextElement.h"
+#include "elements/lists/ListBoxElement.h"
+#include "elements/lists/ListItemElement.h"
+#include "elements/lists/TreeViewElement.h"
 #include "elements/windows/WindowElement.h"
 
 namespace Quorvel {
@@ -62,6 +67,9 @@ void registerElementClasses()
     StaticTextElement::registerClass(createBrenloStaticText);
     CheckboxElement::registerClass(createBrenloCheckbox);
     RadioButtonElement::registerClass(createBrenloRadioButton);
+    ListBoxElement::registerClass(createBrenloListBox);
+    TreeViewElement::registerClass(createBrenloListBox);
+    ListItemElement::registerClass(createBrenloListItemWidget);
     GroupElement::registerClass(createBrenloGroup);
     PanelElement::registerClass(createBrenloPanelWidget);
     IconButtonElement::registerClass(createBrenloIconButton);

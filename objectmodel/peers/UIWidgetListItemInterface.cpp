@@ -7,16 +7,16 @@ namespace Quorvel {
 
 namespace {
 
-/// Looked up afresh, so that an item that outlives its list has nothing dangling.
-UIWidgetListInterface& listOf(const ElementBase& item)
-{
-    const ElementBase* parent = item.getParent();
-    return answering(parent ? parent->findWidgetInterface<UIWidgetListInterface>() : nullptr);
-}
-
 ListItemElement& asItem(ElementBase& element)
 {
     return answering(element.as<ListItemElement>());
+}
+
+/// Looked up afresh, so that an item that outlives its list has nothing dangling.
+UIWidgetListInterface& listOf(ElementBase& item)
+{
+    const ElementBase* list = asItem(item).findList();
+    return answering(list ? list->findWidgetInterface<UIWidgetListInterface>() : nullptr);
 }
 
 } // namespace
@@ -97,6 +97,5 @@ void UIWidgetListItemInterface::subItemSetText(ElementBase& subItem, const Strin
         return delegate->subItemSetText(subItem, text);
     setInvalid();
 }
-
 
 } // namespace Quorvel

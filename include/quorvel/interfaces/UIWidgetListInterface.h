@@ -34,9 +34,9 @@ public:
     virtual void setColumnVisible(int column, bool visible);
     virtual std::unique_ptr<UIWidgetGState> newItemGState(UIWidget& itemWidget);
 
-    int length() const { return static_cast<int>(mItems.size()); }
+    virtual int length() const { return static_cast<int>(mItems.size()); }
     /// Positions follow the order of adding, not the items' indexes. Null out of range.
-    UIWidget* getChild(int position) const;
+    virtual UIWidget* getChild(int position) const;
     /// Moves the items from `index` on up by one, then calls itemAdded(). Setting the new item's own index is
     /// left to the caller. Appending costs O(1).
     virtual void addItem(UIWidget& itemWidget, int index);

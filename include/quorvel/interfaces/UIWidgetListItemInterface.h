@@ -5,7 +5,7 @@
 namespace Quorvel {
 
 /// An item of a list. Without a delegate it keeps its index and leaves all else to the list interface of its
-/// parent's widget.
+/// list's widget, however many nodes lie between them.
 class QUORVEL_API UIWidgetListItemInterface : public DelegatingInterface<UIWidgetListItemInterface> {
 public:
     static constexpr auto kInterfaceID = UIWidget::kListItemInterfaceID;

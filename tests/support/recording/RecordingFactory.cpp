@@ -15,6 +15,10 @@
 #include "elements/controls/StaticTextElement.h"
 #include "elements/drawing/UIBrush.h"
 #include "elements/drawing/UIPen.h"
+#include "elements/lists/DropDownListElement.h"
+#include "elements/lists/ListBoxElement.h"
+#include "elements/lists/ListItemElement.h"
+#include "elements/lists/TreeViewElement.h"
 #include "elements/windows/WindowElement.h"
 #include "quorvel/UIFont.h"
 #include "quorvel/UIImage.h"
@@ -25,15 +29,15 @@ namespace Quorvel::Testing {
 
 namespace {
 
-constexpr Rect kScreen { 0, 0, 1000, 800 };
-constexpr Size kCharacterSize { 7, 14 };
-constexpr Size kImageSize { 16, 12 };
+constexpr Rect kScreen{0, 0, 1000, 800};
+constexpr Size kCharacterSize{7, 14};
+constexpr Size kImageSize{16, 12};
 constexpr unsigned kCoreVersion = 0x010203;
 constexpr unsigned kDebugVersion = 0x80040506;
 
-constexpr ResourceEntry kImages[] = { { "TestIcon", 1 }, {} };
-constexpr ResourceEntry kTexts[] = { { "TestText", 2 }, {} };
-constexpr ResourceDictionary kDictionary { nullptr, nullptr, kImages, kTexts };
+constexpr ResourceEntry kImages[] = {{"TestIcon", 1}, {}};
+constexpr ResourceEntry kTexts[] = {{"TestText", 2}, {}};
+constexpr ResourceDictionary kDictionary{nullptr, nullptr, kImages, kTexts};
 
 class FixedFont : public UIFont {
 public:
@@ -45,9 +49,10 @@ public:
     Size measureString(const UIWidget*, const String& text, std::optional<double> widthLimit) const override
     {
         const int length = static_cast<int>(text.length());
-        const int columns = widthLimit ? std::max(1, ZtCore::truncateTo(*widthLimit) / kCharacterSize.width) : length;
+        const int columns =
+            widthLimit ? std::max(1, ZtCore::truncateTo(*widthLimit) / kCharacterSize.width) : length;
         const int lines = length > columns ? (length + columns - 1) / columns : 1;
-        return { std::min(length, columns) * kCharacterSize.width, lines * kCharacterSize.height };
+        return {std::min(length, columns) * kCharacterSize.width, lines * kCharacterSize.height};
     }
 
     void refreshFrameworkFont() override {}
@@ -90,9 +95,11 @@ RecordingFactory::RecordingFactory()
 {
     mResources.addResources(kDictionary);
     registerClasses<WindowElement>(create<RecordingWindow>);
-    registerClasses<ButtonElement, CheckboxElement, CustomElement, EditTextElement, GroupElement, IconButtonElement,
-        ImageElement, PanelElement, ProgressbarElement, RadioButtonElement, ScrollbarElement, SliderElement,
-        StaticTextElement>(create<RecordingWidget>);
+    registerClasses<ButtonElement, CheckboxElement, CustomElement, EditTextElement, GroupElement,
+        IconButtonElement, ImageElement, PanelElement, ProgressbarElement, RadioButtonElement,
+        ScrollbarElement, SliderElement, StaticTextElement>(create<RecordingWidget>);
+    registerClasses<DropDownListElement, ListBoxElement, ListItemElement, TreeViewElement>(
+        [](ElementBase&, void*) { return std::unique_ptr<UIWidget>(); });
 }
 
 unsigned RecordingFactory::getVersion(bool core) const

@@ -1,0 +1,121 @@
+#include "backend/widgets/lists/BrenloTreeItem.h"
+
+#include "backend/widgets/lists/BrenloListBox.h"
+#include "elements/lists/ListItemElement.h"
+#include "elements/lists/ListItemSubItem.h"
+
+namespace Quorvel {
+
+BrenloTreeItem::BrenloTreeItem(ElementBase& element)
+    : IFrameWidget(element)
+    , UIWidgetListItemInterface(element)
+{
+    getListBox().addItem(*this, getItem().getIndex());
+}
+
+BrenloTreeItem::~BrenloTreeItem() = default;
+
+BrenloTreeItem* BrenloTreeItem::find(LiveObject* element)
+{
+    const auto* item = element ? element->as<ListItemElement>() : nullptr;
+    return item ? dynamic_cast<BrenloTreeItem*>(item->getWidget()) : nullptr;
+}
+
+ListItemElement& BrenloTreeItem::getItem() const
+{
+    return static_cast<ListItemElement&>(getElement());
+}
+
+BrenloListBox& BrenloTreeItem::getListBox() const
+{
+    const ElementBase* list = getItem().findList();
+    auto* listBox = list ? dynamic_cast<BrenloListBox*>(list->getWidget()) : nullptr;
+    if (!listBox)
+        throw RuntimeError(kQvError_BadObject);
+    return *listBox;
+}
+
+const ListCell& BrenloTreeItem::getCell(int column) const
+{
+    static const ListCell kEmpty;
+    if (column == 0)
+        return mFirstCell;
+    return column <= std::ssize(mFurtherCells) ? mFurtherCells[column - 1] : kEmpty;
+}
+
+void BrenloTreeItem::invalidate()
+{
+    IFrameWidget::invalidate();
+    if (auto* tree = GetTree())
+        tree->RemoveRow(*this);
+}
+
+UIWidgetGState& BrenloTreeItem::getGState() const
+{
+    if (!mItemGState)
+        mItemGState = getListBox().newItemGState(const_cast<BrenloTreeItem&>(*this));
+    return *mItemGState;
+}
+
+void* BrenloTreeItem::getInterface(UIWidgetInterfaceID id)
+{
+    if (id == kListItemInterfaceID)
+        return static_cast<UIWidgetListItemInterface*>(this);
+    return IFrameWidget::getInterface(id);
+}
+
+Size BrenloTreeItem::getPreferredSize() const
+{
+    return getListBox().itemGetPreferredSize(getItem());
+}
+
+bool BrenloTreeItem::getEnabled() const
+{
+    return getItem().isEnabled();
+}
+
+void BrenloTreeItem::setEnabled(bool enabled)
+{
+    getListBox().itemSetEnabled(getItem(), enabled);
+}
+
+void BrenloTreeItem::setText(const String& text)
+{
+    mFirstCell.text = text;
+    getListBox().growCell(*this, 0);
+}
+
+void BrenloTreeItem::setImage(UIImage& image)
+{
+    mFirstCell.image = &image;
+    getListBox().growCell(*this, 0);
+}
+
+int BrenloTreeItem::getIndex() const
+{
+    return getItem().getIndex();
+}
+
+void BrenloTreeItem::subItemSetText(ElementBase& subItem, const String& text)
+{
+    const int column = makeCellFor(subItem);
+    mFurtherCells[column - 1].text = text;
+    getListBox().growCell(*this, column);
+}
+
+void BrenloTreeItem::subItemSetImage(ElementBase& subItem, UIImage& image)
+{
+    const int column = makeCellFor(subItem);
+    mFurtherCells[column - 1].image = &image;
+    getListBox().growCell(*this, column);
+}
+
+int BrenloTreeItem::makeCellFor(const ElementBase& subItem)
+{
+    const int column = static_cast<const ListItemSubItem&>(subItem).getColumn() + 1;
+    if (column > std::ssize(mFurtherCells))
+        mFurtherCells.resize(column);
+    return column;
+}
+
+} // namespace Quorvel

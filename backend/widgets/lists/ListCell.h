@@ -1,0 +1,19 @@
+#pragma once
+
+#include "qelui/controls/lists/CellContent.h"
+#include "quorvel/UIImage.h"
+
+namespace Quorvel {
+
+/// What an item shows in one column of its list.
+struct ListCell {
+    std::optional<bool> checked;
+    Ref<UIImage> image;
+    String text;
+
+    /// The size of the cell when its text, margins included, takes `textSize`.
+    Size measure(Size textSize) const;
+    qelui::controls::CellContent toHostContent(bool enabled) const;
+};
+
+} // namespace Quorvel
