@@ -37,6 +37,8 @@ constexpr Role kRoles[] = {
     {ThemeColor::DisabledText, QPalette::Text, States::Disabled},
     {ThemeColor::SelectionBackground, QPalette::Highlight, States::Enabled},
     {ThemeColor::SelectionText, QPalette::HighlightedText, States::Enabled},
+    {ThemeColor::Line, QPalette::Highlight, States::Disabled},
+    {ThemeColor::ListText, QPalette::HighlightedText, States::Disabled},
     {ThemeColor::Line, QPalette::Mid, States::Both},
 };
 

@@ -31,7 +31,7 @@ void PaintCheckBox(QPainter& painter, QStyleOptionViewItem box, bool checked, QR
 void PaintText(QPainter& painter, const QStyleOptionViewItem& option, WideStringView text, const QRect& room)
 {
     const bool enabled = option.state & QStyle::State_Enabled;
-    const bool highlighted = enabled && (option.state & QStyle::State_Selected);
+    const bool highlighted = option.state & QStyle::State_Selected;
     painter.setFont(option.font);
     painter.setPen(option.palette.color(enabled ? QPalette::Active : QPalette::Disabled,
         highlighted ? QPalette::HighlightedText : QPalette::Text));
