@@ -1,6 +1,6 @@
 // Every control in one window. Hold Alt to reach one by its underlined letter.
 
-var LABEL_WIDTH = 90;
+var LABEL_WIDTH = 96;
 
 var gallery = new Window("dialog", "Gallery");
 gallery.alignChildren = "fill";
@@ -50,6 +50,7 @@ function addTextPage() {
     var notes = addField(account, "N&otes:", "Several lines, in any script:\nΕλληνικά, Русский.", { multiline: true });
     notes.preferredSize.height = 64;
     notes.parent.label.alignment = ["left", "top"];
+    notes.parent.label.preferredSize.height = 20;
 
     var folder = "/projects/engines/analytical/translations/notes/a-to-g/final/tables";
     var path = stretch(addRow(account, "Folder:").add("statictext", undefined, folder, { truncate: "middle" }));
@@ -60,19 +61,18 @@ function addTextPage() {
 function addChoicePage() {
     var page = addPage("Choices");
     var columns = page.add("group");
-    columns.alignChildren = "fill";
+    columns.alignChildren = ["fill", "fill"];
 
     var options = addSection(columns, "Options");
-    options.alignment = ["fill", "fill"];
     options.add("checkbox", undefined, "Check &spelling").value = true;
     options.add("checkbox", undefined, "&Wrap long lines");
     options.add("checkbox", undefined, "Share with others").enabled = false;
 
     var paper = addSection(columns, "Paper");
-    paper.alignment = ["fill", "fill"];
     paper.add("radiobutton", undefined, "&A4").value = true;
     paper.add("radiobutton", undefined, "&Letter");
     paper.add("radiobutton", undefined, "Le&gal");
+    options.preferredSize.width = paper.preferredSize.width = 170;
 
     addValues(addSection(page, "Values"));
 }

@@ -2,12 +2,28 @@
 
 #include "qelui/qt/ReportingMouse.h"
 
+#include <QPainter>
 #include <QScrollBar>
 
 namespace qelui::controls {
 
+namespace {
+
+// The style leaves a scroll bar's outline to the view that it usually lies in.
+class ScrollBar : public qt::ReportingMouse<QScrollBar> {
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+} // namespace
+
 UI_ScrollBar::UI_ScrollBar(Orientation orientation)
-    : UI_SliderT(std::make_unique<qt::ReportingMouse<QScrollBar>>(), orientation)
+    : UI_SliderT(std::make_unique<ScrollBar>(), orientation)
 {
 }
 

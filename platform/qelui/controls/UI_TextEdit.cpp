@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
+#include <QStylePainter>
 
 namespace qelui::controls {
 
@@ -14,23 +15,39 @@ namespace {
 // The same as around a single line.
 constexpr int kTextMargin = 2;
 
-class LineEdit : public QLineEdit {
+template <typename Edit>
+class WithOptionalFocusFrame : public Edit {
 public:
     bool drawsFocus = true;
 
-private:
+protected:
     void initStyleOption(QStyleOptionFrame* option) const override
     {
-        QLineEdit::initStyleOption(option);
+        Edit::initStyleOption(option);
         if (!drawsFocus)
             option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+using LineEdit = WithOptionalFocusFrame<QLineEdit>;
+
+// Has the frame of a single line, since Qt's frame for several does not show the focus.
+class LinesEdit : public WithOptionalFocusFrame<QPlainTextEdit> {
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || frameShape() == NoFrame)
+            return QPlainTextEdit::event(event);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        QStylePainter(this).drawPrimitive(QStyle::PE_PanelLineEdit, option);
+        return true;
     }
 };
 
 std::unique_ptr<QWidget> MakeWidget(TextEditStyles styles)
 {
     if (styles.Has(TextEditStyle::Multiline) && !styles.Has(TextEditStyle::NoEcho))
-        return std::make_unique<QPlainTextEdit>();
+        return std::make_unique<LinesEdit>();
     return std::make_unique<LineEdit>();
 }
 
@@ -140,9 +157,10 @@ void UI_TextEdit::SetDisplayBorder(bool displays)
 
 void UI_TextEdit::SetSuppressFocusDrawing(bool suppresses)
 {
-    // The frame around several lines never shows the focus.
     if (mLine)
         GetWidgetAs<LineEdit>().drawsFocus = !suppresses;
+    else
+        GetWidgetAs<LinesEdit>().drawsFocus = !suppresses;
 }
 
 void UI_TextEdit::CommitEdit()

@@ -2,6 +2,7 @@
 
 #include "qelui/controls/containers/UI_TabWell.h"
 #include "qelui/events/CallbackScope.h"
+#include "qelui/qt/Palette.h"
 
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -18,6 +19,7 @@ class Pane : public QWidget {
     {
         QStyleOptionTabWidgetFrame option;
         option.initFrom(this);
+        qt::UseWindowColorForTabs(option.palette);
         option.rect.setTop(UI_TabWell::kHeight - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap));
         QStylePainter(this).drawPrimitive(QStyle::PE_FrameTabWidget, option);
     }

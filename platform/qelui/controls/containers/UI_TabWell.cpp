@@ -2,6 +2,7 @@
 
 #include "qelui/qt/Conversions.h"
 #include "qelui/qt/NodeBridge.h"
+#include "qelui/qt/Palette.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionTab>
@@ -37,6 +38,7 @@ private:
     void initStyleOption(QStyleOptionTab* option, int index) const override
     {
         QTabBar::initStyleOption(option, index);
+        qt::UseWindowColorForTabs(option->palette);
         option->state.setFlag(QStyle::State_Selected, index == front);
         option->state.setFlag(QStyle::State_HasFocus, index == front && parentWidget()->hasFocus());
     }
