@@ -11,8 +11,8 @@
 
 namespace Quorvel {
 
-/// What the widgets of all controls do alike: it owns one node of the toolkit, answers geometry and state from
-/// it, and turns its input into the element's events. Derive through BrenloWidgetCommons.
+/// What the widgets of all controls do alike: it owns one node of the toolkit, answers geometry and state
+/// from it, and turns its input into the element's events. Derive through BrenloWidgetCommons.
 class BrenloWidget : public IFrameWidget {
 public:
     void invalidate() override;
@@ -104,7 +104,7 @@ protected:
 
 private:
     /// What a control costs in the toolkit, roughly.
-    static constexpr std::size_t kNodeBytes = 2048;
+    static constexpr std::size_t kNodeBytes = 4096;
 
     template <class Result, class Widget, class... Parameters>
     Result invoke(Result (Widget::*method)(Parameters...), [[maybe_unused]] auto&... arguments)
