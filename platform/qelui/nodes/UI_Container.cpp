@@ -11,7 +11,7 @@ UI_Container::~UI_Container()
     for (const NodePtr& child : mChildren)
         child->mParent = nullptr;
     // The widget may outlive the node. Hidden, it also lets its children go without repainting for each.
-    if (!GetBridge().GetHolder().IsHosts() && qApp && GetWidget().isVisible())
+    if (!UI_IsHosts() && qApp && GetWidget().isVisible())
         GetWidget().hide();
 }
 
@@ -38,7 +38,7 @@ void UI_Container::ChildRemove(UI_Node& child)
     const NodePtr hold(&child);
     child.mParent = nullptr;
     mChildren.erase(child.mPlaceInParent);
-    if (!child.GetBridge().GetHolder().IsHosts() && qApp) {
+    if (!child.UI_IsHosts() && qApp) {
         child.mShownOnceAdopted = child.UI_IsShown();
         child.GetWidget().hide();
     }

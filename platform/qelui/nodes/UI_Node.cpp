@@ -13,15 +13,6 @@
 
 namespace qelui::ui {
 
-namespace {
-
-bool IsHosts(const UI_Node& node)
-{
-    return node.GetBridge().GetHolder().IsHosts();
-}
-
-} // namespace
-
 UI_Node::UI_Node(std::unique_ptr<QWidget> widget)
     : mBridge(std::make_unique<qt::NodeBridge>(*this, MakeRef<qt::WidgetHolder>(std::move(widget))))
 {
@@ -40,6 +31,11 @@ QWidget& UI_Node::GetWidget() const
     return mBridge->GetHolder().GetWidget();
 }
 
+bool UI_Node::UI_IsHosts() const
+{
+    return mBridge->GetHolder().IsHosts();
+}
+
 QObject* UI_Node::GetSignalContext() const
 {
     return mBridge.get();
@@ -49,7 +45,7 @@ UI_Node& UI_Node::UI_GetRootNode()
 {
     if (mParent)
         return mParent->UI_GetRootNode();
-    return IsHosts(*this) && !GetWidget().isWindow() ? *host::WrapWindow(GetWidget()) : *this;
+    return UI_IsHosts() && !GetWidget().isWindow() ? *host::WrapWindow(GetWidget()) : *this;
 }
 
 RectF UI_Node::UI_GetLocalRectF() const
@@ -91,7 +87,7 @@ PointF UI_Node::UI_LocalToGlobalF(PointF point) const
 void UI_Node::UI_Show(bool show)
 {
     // Qt would show a widget without a parent as a window.
-    if (!mParent && !IsHosts(*this)) {
+    if (!mParent && !UI_IsHosts()) {
         mShownOnceAdopted = show;
         return;
     }
@@ -158,7 +154,7 @@ void UI_Node::UI_SetToolTip(WideStringView plainText)
 
 void UI_Node::UI_SetFont(const penrake::FontInterface& font)
 {
-    if (!IsHosts(*this))
+    if (!UI_IsHosts())
         GetWidget().setFont(font.GetQFont());
 }
 
@@ -202,7 +198,7 @@ void UI_Node::InstallFocusChangedFunction(FocusFunction function)
 
 void UI_Node::UI_ThemeChanged()
 {
-    if (!IsHosts(*this)) {
+    if (!UI_IsHosts()) {
         // Only the roles that are set here stop being inherited.
         QPalette palette;
         for (const auto& [id, color] : GetCustomColors())

@@ -109,6 +109,9 @@ public:
     /// For subclasses and for hosts that use Qt.
     QWidget& GetWidget() const;
 
+    /// Whether the widget belongs to the host.
+    bool UI_IsHosts() const;
+
     /// For the code in `qelui/qt`.
     qt::NodeBridge& GetBridge() const { return *mBridge; }
 

@@ -26,11 +26,6 @@ void PassOn(QWidget& receiver, QEvent& event)
     QCoreApplication::sendEvent(&receiver, &event);
 }
 
-bool IsHosts(const UI_Node& node)
-{
-    return node.GetBridge().GetHolder().IsHosts();
-}
-
 void CollectTree(UI_Node& node, std::vector<NodePtr>& nodes)
 {
     nodes.emplace_back(&node);
@@ -68,7 +63,7 @@ bool OfferToParents(UI_Node& target, const KeyboardEvent& key)
 void OfferToHost(UI_Node& target, QKeyEvent& event)
 {
     const UI_Node* node = &target;
-    while (node && !IsHosts(*node))
+    while (node && !node->UI_IsHosts())
         node = node->UI_GetParentNode();
     if (node)
         PassOn(node->GetWidget(), event);
@@ -137,7 +132,7 @@ bool RouteKey(UI_Node& node, QWidget& receiver, QKeyEvent& event)
     const KeyboardEvent key = ToKeyboardEvent(event);
     TrackKey(key, event);
     const bool used = OfferToWholeWindow(node, key) || node.GetBridge().keyboard(node, key);
-    if (IsHosts(node))
+    if (node.UI_IsHosts())
         return used;
 
     // Qt would take the key up the widgets without saying whose it was, so it is taken up the nodes here.

@@ -20,6 +20,8 @@ WidgetHolder::WidgetHolder(std::unique_ptr<QWidget> widget)
     , mOwnsWidget(true)
 {
     mApplication->ApplyStyle(*mWidget);
+    // Showing polishes a widget anyway, and Qt searches all waiting events whenever it posts or drops one.
+    QCoreApplication::removePostedEvents(mWidget, QEvent::PolishRequest);
 }
 
 WidgetHolder::WidgetHolder(QWidget& hostWidget)
@@ -59,7 +61,6 @@ void WidgetHolder::ReplaceHostWidget()
     const QObjectList children = std::exchange(mWidget, new QWidget)->children();
     mOwnsWidget = true;
     mWidget->setAttribute(Qt::WA_DontShowOnScreen);
-    const boost::intrusive_ptr<WidgetHolder> hold(this);
     for (QObject* child : children) {
         if (child->property(kGuestProperty).toBool())
             static_cast<QWidget*>(child)->setParent(mWidget);

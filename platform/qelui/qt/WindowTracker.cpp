@@ -198,7 +198,7 @@ void WindowTracker::ReportState()
 bool WindowTracker::RequestClose(QEvent& event)
 {
     // When and whether its own windows close is the host's decision.
-    if (mWindow.GetBridge().GetHolder().IsHosts())
+    if (mWindow.UI_IsHosts())
         return false;
 
     const ui::CallbackScope scope(mWindow);

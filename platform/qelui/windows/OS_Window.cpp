@@ -197,7 +197,7 @@ void OS_Window::UI_UpdateNow()
 
 void OS_Window::UI_ThemeChanged()
 {
-    if (!GetBridge().GetHolder().IsHosts())
+    if (!UI_IsHosts())
         GetWidget().setPalette(qt::ThemePalette());
     UI_Invalidate();
 }
