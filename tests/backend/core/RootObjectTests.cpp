@@ -32,12 +32,33 @@ TEST(RootObject, StartsAgainAfterExitWhileScriptsHoldWhatTheyMade)
             scripts.run(kUseEverything);
             EXPECT_EQ(quorvel->exit(nullptr), kQvOK);
             EXPECT_EQ(quorvel->exit(nullptr), kQvError_NotInitialized);
-            scripts.run("assertThrows(45, function () { button.text; }); assert(image.size.width > font.size);");
+            scripts.run(
+                "assertThrows(45, function () { button.text; }); assert(image.size.width > font.size);");
         }
         shortLived.reset();
         quorvel = nullptr;
         EXPECT_FALSE(UI_NodeManager::Get());
         EXPECT_EQ(Error::getErrorDefinition(kQvError_DrawRecursion), "Error 518");
+    }
+}
+
+TEST(RootObject, MayExitInsideAHandler)
+{
+    for (const char* type : {"palette", "dialog"}) {
+        for (const char* handler : {"onClick", "onDraw"}) {
+            ScriptRunner scripts;
+            const auto quorvel = newQuorvel();
+            startQuorvel(*quorvel);
+            scripts.define("exit", [&](const Array&) { return quorvel->exit(nullptr); });
+            const qelui::ui::NodePtr button = &nodeOf(scripts.run(String::print(
+                "var window = new Window('%s'), button = window.add('button'); button.%s = exit; button",
+                type, handler)));
+            input::whenIdle([&] { input::click(*button); });
+            scripts.run("window.show()");
+            while (quorvel->isInitialized())
+                input::settle();
+        }
+        EXPECT_FALSE(UI_NodeManager::Get());
     }
 }
 
