@@ -121,9 +121,8 @@ int Brenlo_Quorvel::exit(Error* error)
 int Brenlo_Quorvel::takeDown()
 {
     const Ref<Brenlo_Quorvel> self = this;
-    // The base class releases nothing for an object that is not initialised, as after half a start.
-    mImpl->initialized = true;
     const int code = QuorvelBase::exit(nullptr);
+    mProxyWindows.clear();
     setInvokeScriptObjMethod(nullptr, nullptr);
     mImpl.reset();
     sStarted = nullptr;

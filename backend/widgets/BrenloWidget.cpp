@@ -22,9 +22,12 @@ BrenloWidget::BrenloWidget(ElementBase& element, qelui::ui::NodePtr node)
 void BrenloWidget::initFrameworkControl()
 {
     applyFont(*mGState.getFont());
-    if (IFrameWidget* parent = getParentFrameWidget())
-        parent->addChildNode(*mNode);
-    mNode->UI_Show(true);
+    mNodeIsHosts = &mNode->UI_GetRootNode() != mNode.get();
+    if (!mNodeIsHosts) {
+        if (IFrameWidget* parent = getParentFrameWidget())
+            parent->addChildNode(*mNode);
+        mNode->UI_Show(true);
+    }
 
     mNode->UI_AddCustomKeyboardEventFunction(callback<&BrenloWidget::onNodeKeyboardEvent>());
     mNode->UI_AddCustomPreKeyboardEventFunction(callback<&BrenloWidget::onNodePreKeyboardEvent>());
@@ -37,8 +40,12 @@ void BrenloWidget::invalidate()
 {
     // First, since hiding a node moves the focus, which this widget must not report any more.
     IFrameWidget::invalidate();
-    show(false);
-    mNode.removeFromParent();
+    if (mNodeIsHosts) {
+        mNode.handBack();
+    } else {
+        show(false);
+        mNode.removeFromParent();
+    }
 
     if (!qelui::ui::CallbackScope::IsAnyOpen())
         return;

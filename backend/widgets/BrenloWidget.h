@@ -122,6 +122,8 @@ private:
     Mnemonic mMnemonic;
     MouseTracker mMouse;
     ZtCore::Heap::Weight mWeight{kNodeBytes};
+    /// A node that was in a tree before this widget is the host's to place, to show and to take away.
+    bool mNodeIsHosts = false;
     /// Last, so that the callbacks are the first to go.
     OwnedNode<UI_Node> mNode;
 };

@@ -75,8 +75,11 @@ public:
     void setActive(bool active) override;
     bool getEnabled() const override { return getWindow().UI_IsEnabled(); }
     void setEnabled(bool enabled) override { getWindow().UI_SetEnabled(enabled); }
+    String getHelpTip() const override;
     void setHelpTip(const String& text) override;
+    String getText() const override;
     void setText(const String& text) override;
+    String getTextJustify() const override { return "left"; }
     void setTextJustify(const String&) override {}
 
 private:

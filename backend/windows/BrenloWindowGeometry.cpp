@@ -112,9 +112,19 @@ void BrenloWindow::setActive(bool active)
         getWindow().UI_UpdateKeyboardFocusStateDueToLoss();
 }
 
+String BrenloWindow::getHelpTip() const
+{
+    return hostStringToString(getWindow().UI_GetToolTip());
+}
+
 void BrenloWindow::setHelpTip(const String& text)
 {
     getWindow().UI_SetToolTip(stringToHostString(text));
+}
+
+String BrenloWindow::getText() const
+{
+    return hostStringToString(getWindow().UI_GetTitle());
 }
 
 void BrenloWindow::setText(const String& text)

@@ -16,7 +16,7 @@ public:
     struct ApplicationEnvironment {
         /// For the host's own use.
         std::uint64_t reserved = 0;
-        /// The `win32::HWND` that owns the scripts' windows; may be null.
+        /// The `win32::HWND`, which is a `QWidget*`, that owns the scripts' windows; may be null.
         void* mainWindow = nullptr;
     };
 
@@ -45,6 +45,22 @@ public:
     const ApplicationEnvironment& getAppEnvironment() const { return mEnvironment; }
     const ApplicationCallbackFunctions& getAppCallbacks() const { return mCallbacks; }
 
+    /// These show scripts what the host has on screen already. `hostNode` is a `qelui::ui::UI_Node*`: a
+    /// window for the first, a `UI_OutlineBox` for a panel, a plain `UI_SubView` for a group. The node stays
+    /// where the host put it. A container becomes the last child of `parent`, and lives as long as that does.
+    /// Any failure, such as a node of the wrong kind, gives null.
+    Ref<LiveObject> newWindowWrapper(const String& type, void* hostNode, const String& name);
+    Ref<LiveObject> newGroupWrapper(LiveObject& parent, void* hostNode, const String& name);
+    Ref<LiveObject> newPanelWrapper(LiveObject& parent, void* hostNode, const String& name);
+    /// `type` is "group" or "panel". Without a parent, the container goes into the proxy of the window that
+    /// the node is in, which stays until the exit.
+    Ref<LiveObject> newContainerWrapper(
+        LiveObject* parent, const String& type, void* hostNode, const String& name);
+
+    /// To be called when the host has changed the theme's brightness: renews the named theme colours and
+    /// redraws the scripts' windows.
+    void updateUIBrightness();
+
 protected:
     void lastReferenceGoing() override;
 
@@ -55,11 +71,14 @@ private:
 
     void bringUp();
     int takeDown();
+    LiveObject* keepProxyWindow(void* hostNode);
 
     ApplicationEnvironment mEnvironment;
     ApplicationCallbackFunctions mCallbacks;
     /// Exists from the start to the exit.
     std::unique_ptr<Brenlo_QuorvelImpl> mImpl;
+    /// No script needs to hold these, and their children do not.
+    std::vector<Ref<LiveObject>> mProxyWindows;
 };
 
 } // namespace Quorvel

@@ -16,6 +16,8 @@ public:
 
     ~OwnedNode()
     {
+        if (mHandedBack)
+            return;
         mNode->UI_RemoveCallbacks();
         removeFromParent();
     }
@@ -30,8 +32,16 @@ public:
             parent->ChildRemove(*mNode);
     }
 
+    /// Lets go of a host's node at once, and leaves it where it is: it may come to serve another widget.
+    void handBack()
+    {
+        if (!std::exchange(mHandedBack, true))
+            mNode->UI_RemoveCallbacks();
+    }
+
 private:
     const boost::intrusive_ptr<Node> mNode;
+    bool mHandedBack = false;
 };
 
 } // namespace Quorvel

@@ -1,6 +1,7 @@
 #include "backend/widgets/containers/BrenloGroup.h"
 
 #include "elements/drawing/UIBrush.h"
+#include "qelui/controls/UI_ControlView.h"
 #include "qelui/penrake/Penrake.h"
 
 namespace Quorvel {
@@ -52,8 +53,8 @@ std::unique_ptr<UIWidget> createBrenloGroup(ElementBase& element, void* hostNode
     if (!hostNode)
         return std::make_unique<BrenloGroup>(element, qelui::MakeRef<qelui::ui::UI_SubView>());
 
-    auto* container = dynamic_cast<qelui::ui::UI_Container*>(static_cast<qelui::ui::UI_Node*>(hostNode));
-    if (!container)
+    auto* container = dynamic_cast<qelui::ui::UI_SubView*>(static_cast<qelui::ui::UI_Node*>(hostNode));
+    if (!container || dynamic_cast<qelui::controls::UI_ControlView*>(container))
         throw RuntimeError(kQvError_BadObject);
     return std::make_unique<BrenloGroup>(element, container);
 }

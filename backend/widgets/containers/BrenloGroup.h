@@ -21,7 +21,7 @@ private:
     bool onNodeDraw(UI_Node& node, Penrake& penrake) override;
 };
 
-/// `hostNode` is null or a `qelui::ui::UI_Node*`; one that is no container throws kQvError_BadObject.
+/// `hostNode` is null or a `qelui::ui::UI_Node*`; one that is no plain sub-view throws kQvError_BadObject.
 std::unique_ptr<UIWidget> createBrenloGroup(ElementBase& element, void* hostNode);
 
 } // namespace Quorvel

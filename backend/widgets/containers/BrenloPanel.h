@@ -18,6 +18,7 @@ public:
     void setBounds(const Rect& bounds) override;
     String getText() const override;
     void setText(const String& text) override;
+    String getTextJustify() const override { return "left"; }
     void addChildNode(UI_Node& child) override;
     void applyFont(const UIFont& font) override;
     void applyForegroundColor(const OptionalColor& color, bool enabled) override;

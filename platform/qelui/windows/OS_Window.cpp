@@ -64,6 +64,12 @@ void OS_Window::FitContentView()
         mContentView->UI_SetLocalRectF(UI_GetOwnRectF());
 }
 
+WideString OS_Window::UI_GetTitle() const
+{
+    return qt::ToWideString(
+        GetWidget().windowTitle().replace(QStringLiteral("[*][*]"), QStringLiteral("[*]")));
+}
+
 void OS_Window::UI_SetTitle(WideStringView title)
 {
     GetWidget().setWindowTitle(qt::ToWindowTitle(title));

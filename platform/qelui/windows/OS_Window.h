@@ -44,6 +44,7 @@ public:
 
     /// Appends a child that is shown and always fills the window.
     void UI_SetContentView(NodePtr view);
+    WideString UI_GetTitle() const;
     void UI_SetTitle(WideStringView title);
     void UI_SetOSEventFunction(boost::function<void(OS_Event)> function);
 

@@ -17,6 +17,11 @@ TEST_F(FrameworkInfoTest, DefaultsDependOnClassTypeAndContent)
     EXPECT_EQ(info.getDefaultMargins(*element("w.add('panel')")), (FrameworkInfo::Insets{15, 10, 15, 10}));
     EXPECT_EQ(info.getDefaultTitleSpacing(*tab).vertical, 5);
     EXPECT_EQ(info.getDefaultTitleSpacing(*element("new Window('dialog')")).vertical, 10);
+
+    EXPECT_EQ(info.getDefaultSize(*element("w.add('listbox')")), (Size{80, 20}));
+    EXPECT_EQ(
+        info.getDefaultSize(*element("w.add('listbox', undefined, 'abcdefg'.split(''))")), (Size{80, 80}));
+    EXPECT_EQ(info.getDefaultSize(*element("w.add('treeview')")), (Size{80, 40}));
 }
 
 TEST(ResourceNameService, TheFirstDictionaryWithANameWins)
