@@ -95,9 +95,9 @@ bool BrenloPanel::onNodeDraw(UI_Node& node, Penrake& penrake)
         return true;
     }
 
-    // Without a brush, whatever lies behind shows through: the page of a tabbed panel has a shade of its own.
-    if (const OptionalColor color = colorOf(getGState().getBackgroundColor(getEnabled())))
-        penrake.FillRect({x + kLineWidth, y, width - 2 * kLineWidth, height - kLineWidth}, toHostColor(*color));
+    const OptionalColor color = colorOf(getGState().getBackgroundColor(getEnabled()));
+    penrake.FillRect({x + kLineWidth, y, width - 2 * kLineWidth, height - kLineWidth},
+        color ? toHostColor(*color) : getNode().GetThemeColor(ThemeColor::Background));
     return false;
 }
 
@@ -112,14 +112,16 @@ void BrenloPanel::layoutChildren()
     if (mHasTitle) {
         const auto [width, height] = mTitleSize;
         mTitleNode->UI_SetLocalRectF(toHostRect(kTitleIndent, 0, width, height));
-        getNode().SetClipRect(
-            width == 0 ? qelui::RectF() : toHostRect(kTitleIndent - kTitleGap, 0, width + 2.0 * kTitleGap, height));
+        getNode().SetClipRect(width == 0
+                ? qelui::RectF()
+                : toHostRect(kTitleIndent - kTitleGap, 0, width + 2.0 * kTitleGap, height));
         getNode().SetTopInset(getFrameTop());
     }
 
     const Rect bounds = getBounds();
     const double top = mHasTitle ? getFrameTop() + kLineWidth : kInset;
-    mContentNode->UI_SetLocalRectF(toHostRect({kInset, top, bounds.width() - kInset, bounds.height() - kInset}));
+    mContentNode->UI_SetLocalRectF(
+        toHostRect({kInset, top, bounds.width() - kInset, bounds.height() - kInset}));
 }
 
 int BrenloPanel::getFrameTop() const

@@ -12,11 +12,4 @@ QELUI_API QPalette ThemePalette();
 /// Puts a colour into those roles of a palette that show the theme colour `id`.
 QELUI_API void SetThemeColor(QPalette& palette, ui::ThemeColor id, const QColor& color);
 
-/// The style shades tabs and their pages like buttons, but the texts and lines on a page are made for a
-/// window.
-inline void UseWindowColorForTabs(QPalette& palette)
-{
-    palette.setBrush(QPalette::Button, palette.window());
-}
-
 } // namespace qelui::qt

@@ -2,26 +2,26 @@
 
 #include "qelui/controls/containers/UI_TabWell.h"
 #include "qelui/events/CallbackScope.h"
-#include "qelui/qt/Palette.h"
 
-#include <QStyleOptionTabWidgetFrame>
-#include <QStylePainter>
+#include <QPainter>
+#include <QWidget>
 
 namespace qelui::controls {
 
 namespace {
 
 constexpr Point kPageOrigin{6, 28};
+constexpr double kHalfLine = 0.5;
 
 // Qt's tab widget would own the pages, and lay them out.
 class Pane : public QWidget {
     void paintEvent(QPaintEvent*) override
     {
-        QStyleOptionTabWidgetFrame option;
-        option.initFrom(this);
-        qt::UseWindowColorForTabs(option.palette);
-        option.rect.setTop(UI_TabWell::kHeight - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap));
-        QStylePainter(this).drawPrimitive(QStyle::PE_FrameTabWidget, option);
+        const QRectF frame = rect().adjusted(0, UI_TabWell::kHeight - 1, 0, 0);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame.adjusted(kHalfLine, kHalfLine, -kHalfLine, -kHalfLine));
     }
 };
 

@@ -2,13 +2,24 @@
 
 #include "qelui/qt/Conversions.h"
 #include "qelui/qt/NodeBridge.h"
-#include "qelui/qt/Palette.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 
 namespace qelui::controls {
+
+namespace {
+
+constexpr double kHalfLine = 0.5;
+constexpr double kCornerRadius = 2.5;
+constexpr int kTabGap = 1;
+constexpr int kBackTabDrop = 2;
+/// In percent.
+constexpr int kBackTabDarkness = 108;
+
+} // namespace
 
 // Qt's bar always has a current tab, and picks another when that one goes; here the client decides.
 class UI_TabWell::Bar : public QTabBar {
@@ -38,9 +49,42 @@ private:
     void initStyleOption(QStyleOptionTab* option, int index) const override
     {
         QTabBar::initStyleOption(option, index);
-        qt::UseWindowColorForTabs(option->palette);
         option->state.setFlag(QStyle::State_Selected, index == front);
         option->state.setFlag(QStyle::State_HasFocus, index == front && parentWidget()->hasFocus());
+        if (!isTabEnabled(index))
+            option->palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+
+    // The style gives tabs and pages a shade of their own, on which the theme's lines and texts get lost.
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        for (int index = 0; index < count(); ++index) {
+            if (!isTabVisible(index) || !tabRect(index).intersects(rect()))
+                continue;
+            QStyleOptionTab option;
+            initStyleOption(&option, index);
+            DrawShape(painter, option);
+            painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+        }
+    }
+
+    /// The front tab is open toward its page; the others end at the page's frame.
+    void DrawShape(QPainter& painter, const QStyleOptionTab& tab) const
+    {
+        const bool isFront = tab.state & QStyle::State_Selected;
+        const bool isLit =
+            isFront || ((tab.state & QStyle::State_MouseOver) && (tab.state & QStyle::State_Enabled));
+        const QColor background = palette().color(QPalette::Window);
+        painter.save();
+        painter.setClipRect(tab.rect.adjusted(0, 0, 0, isFront ? 0 : -1));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.setBrush(isLit ? background : background.darker(kBackTabDarkness));
+        painter.drawRoundedRect(QRectF(tab.rect).adjusted(kHalfLine, kHalfLine + (isFront ? 0 : kBackTabDrop),
+                                    -kHalfLine - kTabGap, kHeight),
+            kCornerRadius, kCornerRadius);
+        painter.restore();
     }
 
     void mousePressEvent(QMouseEvent* event) override
