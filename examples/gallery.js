@@ -96,6 +96,42 @@ function addValues(section) {
     slider.notify();
 }
 
+function addListPage() {
+    var page = addPage("Lists");
+    var columns = page.add("group");
+    columns.alignChildren = ["fill", "fill"];
+
+    var chores = addSection(columns, "Several, with check marks").add("listbox", [0, 0, 160, 100],
+        ["Cut the gears", "Punch the cards", "Oil the mill", "Ring the bell"], { multiselect: true });
+    for (var i = 0; i < chores.items.length; i++)
+        chores.items[i].checked = i < 2;
+    chores.items[3].enabled = false;
+    chores.selection = [0, 2];
+    chores.onDoubleClick = function () {
+        (this.selection || []).forEach(function (item) { item.checked = !item.checked; });
+    };
+
+    var tree = addSection(columns, "Tree").add("treeview", [0, 0, 160, 100], ["Engines", "Notes"]);
+    var engines = tree.find("Engines");
+    engines.add("node", "Difference").add("item", "Number 2");
+    tree.selection = engines.add("item", "Analytical");
+    tree.find("Notes").add("item", "Note G");
+    engines.expanded = true;
+
+    addPowers(addSection(page, "Columns"));
+}
+
+function addPowers(section) {
+    var table = section.add("listbox", [0, 0, 340, 100], undefined,
+        { numberOfColumns: 3, showHeaders: true, columnTitles: ["Number", "Square", "Cube"], columnWidths: [100, 100] });
+    for (var number = 1; number <= 1000; number++) {
+        var row = table.add("item", number);
+        row.subItems[0].text = Math.pow(number, 2);
+        row.subItems[1].text = Math.pow(number, 3);
+    }
+    table.selection = table.find("12");
+}
+
 function addPicturePage() {
     var page = addPage("Pictures");
 
@@ -125,6 +161,7 @@ function addButtons() {
 
 addTextPage();
 addChoicePage();
+addListPage();
 addPicturePage();
 addButtons();
 

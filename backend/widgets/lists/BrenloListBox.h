@@ -57,6 +57,7 @@ public:
 
 private:
     using Row = qelui::controls::UI_MultiColumnTreeRow;
+    using TextMeasure = Size (BrenloListBox::*)(const String&) const;
 
     // Sizes.
 
@@ -64,7 +65,9 @@ private:
     /// The width that a script has given the column, if any.
     std::optional<int> getPreferredWidth(int column) const;
     Size measureText(const String& text) const;
-    Size measureCell(const BrenloTreeItem& item, int column) const;
+    /// Good enough for the columns on screen, and every item that is added needs it.
+    Size estimateText(const String& text) const;
+    Size measureCell(const BrenloTreeItem& item, int column, TextMeasure measure) const;
     Size measureColumns(const BrenloTreeItem& item) const;
     Size getFrameAllowance() const;
     void growRows(const Row::Rows& rows);

@@ -1,10 +1,13 @@
 // BrenloListBox: the sizes of cells, columns and the frame.
 
+#include "backend/drawing/Brenlo_UIFont.h"
 #include "backend/widgets/lists/BrenloListBox.h"
 #include "backend/widgets/lists/BrenloTreeItem.h"
 #include "elements/lists/ListBoxColumns.h"
 #include "elements/lists/ListBoxElement.h"
-#include "quorvel/UIFont.h"
+#include "ztcore/values/Numbers.h"
+
+#include <cmath>
 
 namespace Quorvel {
 
@@ -78,12 +81,19 @@ Size BrenloListBox::measureText(const String& text) const
     return enlarged(getGState().getFont()->measureString(this, text), kTextMargins);
 }
 
-Size BrenloListBox::measureCell(const BrenloTreeItem& item, int column) const
+Size BrenloListBox::estimateText(const String& text) const
+{
+    const float width = Brenlo_UIFont::hostFontOf(getGState().getFont())->EstimateWidth(text.view());
+    return enlarged(measureText({}), {ZtCore::truncateTo(std::ceil(width)), 0});
+}
+
+Size BrenloListBox::measureCell(const BrenloTreeItem& item, int column, TextMeasure measure) const
 {
     const ListCell& cell = item.getCell(column);
-    if (column == 0)
-        return enlarged(cell.measure(measureText(cell.text)), {getNode().GetRowHierarchyIndent(item), 0});
-    return cell.text.isEmpty() && !cell.image ? Size() : cell.measure(measureText(cell.text));
+    if (column > 0 && cell.text.isEmpty() && !cell.image)
+        return {};
+    const int indent = column == 0 ? getNode().GetRowHierarchyIndent(item) : 0;
+    return enlarged(cell.measure((this->*measure)(cell.text)), {indent, 0});
 }
 
 Size BrenloListBox::measureColumns(const BrenloTreeItem& item) const
@@ -92,7 +102,7 @@ Size BrenloListBox::measureColumns(const BrenloTreeItem& item) const
     const bool hasTitles = !mTitleSizes.empty();
     Size row;
     for (int column = 0; column <= last; ++column) {
-        Size cell = measureCell(item, column);
+        Size cell = measureCell(item, column, &BrenloListBox::measureText);
         if (const std::optional<int> width = getPreferredWidth(column))
             cell.width = *width;
         else if (hasTitles && mTitleSizes[column].width > cell.width)
@@ -109,7 +119,8 @@ Size BrenloListBox::measureColumns(const BrenloTreeItem& item) const
 void BrenloListBox::growCell(const BrenloTreeItem& item, int column)
 {
     auto& tree = getNode();
-    const Size size = atLeast(measureCell(item, column), {tree.GetColumnWidth(column), tree.GetRowHeight()});
+    const Size size = atLeast(measureCell(item, column, &BrenloListBox::estimateText),
+        {tree.GetColumnWidth(column), tree.GetRowHeight()});
     tree.SetColumnWidth(column, size.width);
     tree.SetRowHeight(size.height);
     tree.InvalidateCells();

@@ -15,6 +15,9 @@ public:
     /// The width of the text set on one line.
     virtual float MeasureWidth(WideStringView text) const = 0;
 
+    /// The same, except that for an ASCII text it leaves out kerning and is many times quicker.
+    virtual float EstimateWidth(WideStringView text) const = 0;
+
     /// The height of the text when it is broken at its line ends and, between words, to fit `width`.
     virtual float MeasureWrappedHeight(WideStringView text, float width) const = 0;
 

@@ -33,6 +33,23 @@ float Font::MeasureWidth(WideStringView text) const
     return static_cast<float>(mMetrics.horizontalAdvance(ToQString(text)));
 }
 
+float Font::EstimateWidth(WideStringView text) const
+{
+    constexpr char16_t kFirst = u' ', kLast = u'~';
+    if (mAsciiWidths.empty()) {
+        for (char16_t character = kFirst; character <= kLast; ++character)
+            mAsciiWidths.push_back(MeasureWidth({&character, 1}));
+    }
+
+    float width = 0;
+    for (const char16_t character : text) {
+        if (character < kFirst || character > kLast)
+            return MeasureWidth(text);
+        width += mAsciiWidths[character - kFirst];
+    }
+    return width;
+}
+
 float Font::MeasureWrappedHeight(WideStringView text, float width) const
 {
     // Rounding up keeps a line that was measured to just this width in one piece.

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <vector>
 
 namespace qelui::qt {
 
@@ -12,6 +13,7 @@ public:
     Font(WideStringView family, penrake::FontStyles style, float size);
 
     float MeasureWidth(WideStringView text) const override;
+    float EstimateWidth(WideStringView text) const override;
     float MeasureWrappedHeight(WideStringView text, float width) const override;
     float GetAscent() const override { return static_cast<float>(mMetrics.ascent()); }
     float GetDescent() const override { return static_cast<float>(mMetrics.descent()); }
@@ -20,6 +22,8 @@ public:
 private:
     QFont mFont;
     QFontMetricsF mMetrics;
+    /// The widths of the printable ASCII characters; filled on first use.
+    mutable std::vector<float> mAsciiWidths;
 };
 
 } // namespace qelui::qt

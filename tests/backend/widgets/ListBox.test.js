@@ -104,6 +104,13 @@ test("what was set before there was a widget is shown with it", function () {
     assertEqual(String(list.selection), "c,a");
 });
 
+test("a sub-item that was filled before there was a widget is shown too", function () {
+    var window = new Window("palette { list: ListBox { properties: { numberOfColumns: 2, items: ['a'] } } }");
+    window.list.items[0].subItems[0].image = "SystemErrorIcon";
+    window.show();
+    assertEqual(window.list.itemSize.height, window.list.items[0].subItems[0].image.size[1] + 4);
+});
+
 test("the selection can be read after the dialog has closed", function () {
     var dialog = new Window("dialog"), list = dialog.add("listbox", undefined, ["a", "b"]);
     list.onDoubleClick = function () { dialog.close(); };

@@ -54,7 +54,7 @@ void PaintCell(
     if (const auto& picture = content.picture)
         painter.drawImage(
             TakeFromLeft(room, {picture->GetWidth(), picture->GetHeight()}), picture->GetQImage());
-    PaintText(painter, option, content.text, room.adjusted(textMargin, 0, -textMargin, 0));
+    PaintText(painter, option, content.text, room.adjusted(textMargin, 0, 0, 0));
     painter.restore();
 }
 

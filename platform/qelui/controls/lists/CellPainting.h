@@ -8,7 +8,7 @@ class QStyleOptionViewItem;
 namespace qelui::qt {
 
 /// For an item delegate: paints the highlight and then the content, each part centred vertically.
-/// `textMargin` is left free on both sides of the text, which is shortened to fit.
+/// `textMargin` is left free before the text, which is shortened to fit.
 void PaintCell(QPainter& painter, const QStyleOptionViewItem& option, const controls::CellContent& content,
     int textMargin);
 
