@@ -6,6 +6,19 @@
 
 namespace qelui::qt {
 
+namespace {
+
+/// Shaping megabytes takes seconds, and only the two ends of a truncated text can show.
+QString WithoutFarMiddle(const QString& text)
+{
+    constexpr qsizetype kMoreThanAScreenShows = 8192;
+    if (text.size() <= 2 * kMoreThanAScreenShows)
+        return text;
+    return text.left(kMoreThanAScreenShows) + text.right(kMoreThanAScreenShows);
+}
+
+} // namespace
+
 QString ToPlainLines(WideStringView text)
 {
     return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -23,9 +36,10 @@ QString Truncate(const QString& text, const QFont& font, penrake::TextTruncation
 {
     using enum penrake::TextTruncation;
     const QFontMetricsF metrics(font);
-    if (truncation == None || metrics.horizontalAdvance(text) <= width)
+    const QString ends = WithoutFarMiddle(text);
+    if (truncation == None || metrics.horizontalAdvance(ends) <= width)
         return text;
-    return metrics.elidedText(text, truncation == End ? Qt::ElideRight : Qt::ElideMiddle, width);
+    return metrics.elidedText(ends, truncation == End ? Qt::ElideRight : Qt::ElideMiddle, width);
 }
 
 } // namespace qelui::qt
