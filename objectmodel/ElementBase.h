@@ -275,6 +275,8 @@ protected:
     bool flagIfGiven(const char* name, unsigned flag);
     /// Back to having no value, without telling the widget.
     void forgetPropertyValue(int id) { mCache.setValue(id, {}); }
+    /// Throws when a child of this element would lie deeper than kMaximumDepth.
+    void requireRoomBelow(const String& childType) const;
     void tellTypeNotifier(int messageID);
 
     void lastReferenceGoing() override;

@@ -203,6 +203,7 @@ void MenuElement::joinMenu(const MenuPlacement& placement)
     requirePlacement(target && target->mKind != Kind::Unplaced);
     const Ref<MenuElement> parent = placement.isBesideTarget() ? target->findParentMenu() : target;
     requirePlacement(parent && parent->mKind != Kind::Command && parent->mKind != Kind::Unplaced);
+    parent->requireRoomBelow(getType());
 
     const bool inMenuBar = parent->mKind == Kind::MenuBar;
     const bool isCommand = getType() == kCommandElement;

@@ -56,6 +56,17 @@ int startQuorvel(Host& host, Error& error)
     return host.quorvel->registerApplicationFont("dialog", fontName, &error);
 }
 
+void setBrightness(Host& host, float brightness)
+{
+    qelui::ui::Theme& theme = qelui::ui::Theme::Get();
+    theme.SetBrightness(brightness);
+    host.quorvel->updateUIBrightness();
+
+    // Quorvel never restyles a host's window, and what a script puts into one takes its colours.
+    const auto [red, green, blue, alpha] = theme.GetColor(qelui::ui::ThemeColor::Background);
+    host.window.setPalette(QPalette(QColor::fromRgbF(red, green, blue, alpha)));
+}
+
 void addBrightnessSlider(Host& host)
 {
     auto* slider = new QSlider(Qt::Horizontal);
@@ -63,10 +74,8 @@ void addBrightnessSlider(Host& host)
     slider->setValue(kBrightnessSteps);
     host.window.addToolBar("Brightness")->addWidget(slider);
 
-    QObject::connect(slider, &QSlider::valueChanged, [&host](int step) {
-        qelui::ui::Theme::Get().SetBrightness(static_cast<float>(step) / kBrightnessSteps);
-        host.quorvel->updateUIBrightness();
-    });
+    QObject::connect(slider, &QSlider::valueChanged,
+        [&host](int step) { setBrightness(host, static_cast<float>(step) / kBrightnessSteps); });
     host.engine->defineFunction("setBrightness", [slider](const Array& arguments, Variant&, Error*) {
         slider->setValue(Variant(arguments[0].getDouble() * kBrightnessSteps).getInteger());
         return ZtCore::kErrOK;

@@ -14,12 +14,6 @@ namespace {
 constexpr char kStyleProperty[] = "style";
 constexpr char kThemeProperty[] = "theme";
 
-int depthOf(const ElementBase& element)
-{
-    const ElementBase* parent = element.getParent();
-    return parent ? depthOf(*parent) + 1 : 0;
-}
-
 void requireAlive(const ElementBase& element)
 {
     if (!element.isAlive())
@@ -40,13 +34,21 @@ void discardOnFailure(ElementBase& parent, ElementBase& child, Step&& step)
 
 } // namespace
 
+void ElementBase::requireRoomBelow(const String& childType) const
+{
+    int depth = 0;
+    for (const ElementBase* ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
+        ++depth;
+    if (depth >= kMaximumDepth)
+        throw RuntimeError(ZtCore::kErrTooDeep, childType);
+}
+
 Ref<ElementBase> ElementBase::createChild(const String& type, const Array& arguments)
 {
     const auto* registered = ElementRegistry::get().findChildType(getClassName(), type);
     if (!registered)
         throw RuntimeError(kQvError_BadElementType, type);
-    if (depthOf(*this) >= kMaximumDepth)
-        throw RuntimeError(ZtCore::kErrTooDeep, type);
+    requireRoomBelow(type);
 
     Ref<ElementBase> child = registered->prototype->newInstance(this, registered->word);
     discardOnFailure(*this, *child, [&] { child->applyCreationArguments(arguments); });
@@ -54,8 +56,8 @@ Ref<ElementBase> ElementBase::createChild(const String& type, const Array& argum
     return child;
 }
 
-Ref<ElementBase> ElementBase::addChild(const String& type, const Array& arguments, const String& resource,
-    const Variant& bounds, int index)
+Ref<ElementBase> ElementBase::addChild(
+    const String& type, const Array& arguments, const String& resource, const Variant& bounds, int index)
 {
     const Ref<ElementBase> child = createChild(type, arguments);
     discardOnFailure(*this, *child, [&] {
@@ -83,7 +85,7 @@ int ElementBase::createLocal(Ref<LiveObject>& object, const String& className, E
         return kQvError_BadObject;
 
     Variant child;
-    const int code = call(kQvProperty_Add, { prototype->getType() }, child, error);
+    const int code = call(kQvProperty_Add, {prototype->getType()}, child, error);
     object = child.getLiveObject();
     return code;
 }
@@ -172,7 +174,7 @@ void ElementBase::createWidget()
         return;
 
     // Null stands for the inherited direction, which the widget is then given along with the other values.
-    for (const int id : { kQvProperty_LayoutDirection, kQvProperty_TextDirection }) {
+    for (const int id : {kQvProperty_LayoutDirection, kQvProperty_TextDirection}) {
         if (getComponent(id) && !hasPropertyValue(id))
             put(id, nullptr);
     }

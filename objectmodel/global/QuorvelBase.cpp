@@ -102,7 +102,7 @@ int QuorvelBase::exit(Error*)
     mThemes.clear();
     mWorkspaces.clear();
     mCurrentWorkspace.reset();
-    // Also the menu bar's element is in the menu table, whether or not access was granted.
+    // Even without access, the table holds the menu bar and the scripts' pop-up menus.
     MenuElement::revokeMenuAccess();
     if (const Ref<ElementBase> root = WindowElementBase::getWindowRoot())
         root->invalidate();

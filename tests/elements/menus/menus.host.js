@@ -69,6 +69,14 @@ test("only a pop-up menu can be shown", function () {
     assertThrows(1, function () { MenuElement.find("File").show(10, 20); }, "popupmenu");
 });
 
+test("submenus cannot be nested without end", function () {
+    var menu = new MenuElement("popupmenu", "Deep");
+    assertThrows(27, function () {
+        for (var depth = 0; depth < 1000; depth++)
+            menu = new MenuElement("menu", "Deeper", "at the end of " + menu.id);
+    });
+});
+
 test("removing a menu ends its descendants, but the menu bar stays", function () {
     var first = MenuElement.find("First"), added = new MenuElement("command", "X", "after First", "added");
     MenuElement.find("File").remove();
