@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kHalfLine = 0.5;
 constexpr double kCornerRadius = 2.5;
+constexpr int kUnmeasured = -1;
 constexpr int kTabGap = 1;
 constexpr int kBackTabDrop = 2;
 /// In percent.
@@ -32,6 +33,8 @@ public:
     }
 
     int front = kNoTab;
+    /// One for each tab; changed before the tabs are.
+    mutable std::vector<int> widths;
 
     /// Makes a change that is not the user's.
     template <typename Change>
@@ -44,7 +47,23 @@ public:
     }
 
 private:
-    QSize tabSizeHint(int index) const override { return {QTabBar::tabSizeHint(index).width(), kHeight}; }
+    // Qt asks for the size of every tab whenever one of them changes.
+    QSize tabSizeHint(int index) const override
+    {
+        int& width = widths[index];
+        if (width == kUnmeasured)
+            width = QTabBar::tabSizeHint(index).width();
+        return {width, kHeight};
+    }
+
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            std::ranges::fill(widths, kUnmeasured);
+        QTabBar::changeEvent(event);
+    }
 
     void initStyleOption(QStyleOptionTab* option, int index) const override
     {
@@ -109,6 +128,7 @@ UI_TabWell::UI_TabWell()
 void UI_TabWell::AppendTab()
 {
     auto& bar = GetWidgetAs<Bar>();
+    bar.widths.push_back(kUnmeasured);
     bar.Quietly([&] { bar.addTab({}); });
 }
 
@@ -117,6 +137,7 @@ void UI_TabWell::RemoveTab(int index)
     auto& bar = GetWidgetAs<Bar>();
     if (index <= bar.front)
         bar.front = index == bar.front ? kNoTab : bar.front - 1;
+    bar.widths.erase(bar.widths.begin() + index);
     bar.Quietly([&] { bar.removeTab(index); });
 }
 
@@ -126,6 +147,7 @@ void UI_TabWell::UpdateTab(int index, WideStringView name, bool enabled, bool vi
     bar.Quietly([&] {
         bar.setTabEnabled(index, enabled);
         bar.setTabVisible(index, visible);
+        bar.widths[index] = kUnmeasured;
         // Last, since this also has the bar laid out again.
         bar.setTabText(index, qt::EscapeAmpersands(qt::ToQString(name)));
     });
