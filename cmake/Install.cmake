@@ -3,7 +3,7 @@
 include(CMakePackageConfigHelpers)
 
 # The layers have plain names, so their libraries and all headers go into folders of Quorvel's own.
-set(layers ztcore ztscript qelcore qelui win32)
+set(layers ztcore ztscript qelcore qelui qellumexview win32)
 set(layer_folder ${CMAKE_INSTALL_LIBDIR}/quorvel)
 set(header_folder ${CMAKE_INSTALL_INCLUDEDIR}/Quorvel)
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/Quorvel)
@@ -13,9 +13,6 @@ target_compile_features(quorvel INTERFACE cxx_std_20)
 set_target_properties(quorvel PROPERTIES INSTALL_RPATH $ORIGIN/quorvel)
 install(TARGETS quorvel EXPORT Quorvel INCLUDES DESTINATION ${header_folder})
 
-if(TARGET qellumexview)
-    list(APPEND layers qellumexview)
-endif()
 set_target_properties(${layers} PROPERTIES INSTALL_RPATH $ORIGIN)
 install(TARGETS ${layers} EXPORT Quorvel LIBRARY DESTINATION ${layer_folder})
 

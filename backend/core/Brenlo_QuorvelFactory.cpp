@@ -12,6 +12,7 @@
 #include "backend/widgets/containers/BrenloPanel.h"
 #include "backend/widgets/lists/BrenloListBox.h"
 #include "backend/widgets/lists/ListItemCreator.h"
+#include "backend/widgets/player/BrenloLumexPlayer.h"
 #include "backend/widgets/text/BrenloEditText.h"
 #include "backend/widgets/text/BrenloStaticText.h"
 #include "backend/widgets/titles/BrenloStaticImage.h"
@@ -35,6 +36,7 @@
 #include "elements/lists/ListBoxElement.h"
 #include "elements/lists/ListItemElement.h"
 #include "elements/lists/TreeViewElement.h"
+#include "elements/player/LumexPlayerElement.h"
 #include "elements/windows/WindowElement.h"
 
 namespace Quorvel {
@@ -75,6 +77,7 @@ void registerElementClasses()
     IconButtonElement::registerClass(createBrenloIconButton);
     ImageElement::registerClass(createBrenloStaticImage);
     CustomElement::registerClass(createBrenloCustom);
+    LumexPlayerElement::registerClass(createBrenloLumexPlayer);
 }
 
 } // namespace
