@@ -8,7 +8,7 @@ if (!movie)
 
 var dialog = new Window("dialog", "Player");
 dialog.alignChildren = "fill";
-var player = dialog.add("lumexplayer", undefined, movie);
+var player = dialog.add("lumexplayer");
 
 var question = dialog.add("group");
 question.add("statictext", undefined, "Your age on Earth:");
@@ -33,4 +33,5 @@ player.getAge = function () {
     return Number(age.text) || 0;
 };
 
+player.loadMovie(movie);
 dialog.show();

@@ -19,6 +19,7 @@
 #include "elements/lists/ListBoxElement.h"
 #include "elements/lists/ListItemElement.h"
 #include "elements/lists/TreeViewElement.h"
+#include "elements/player/LumexPlayerElement.h"
 #include "elements/windows/WindowElement.h"
 #include "quorvel/UIFont.h"
 #include "quorvel/UIImage.h"
@@ -96,8 +97,8 @@ RecordingFactory::RecordingFactory()
     mResources.addResources(kDictionary);
     registerClasses<WindowElement>(create<RecordingWindow>);
     registerClasses<ButtonElement, CheckboxElement, CustomElement, EditTextElement, GroupElement,
-        IconButtonElement, ImageElement, PanelElement, ProgressbarElement, RadioButtonElement,
-        ScrollbarElement, SliderElement, StaticTextElement>(create<RecordingWidget>);
+        IconButtonElement, ImageElement, LumexPlayerElement, PanelElement, ProgressbarElement,
+        RadioButtonElement, ScrollbarElement, SliderElement, StaticTextElement>(create<RecordingWidget>);
     registerClasses<DropDownListElement, ListBoxElement, ListItemElement, TreeViewElement>(
         [](ElementBase&, void*) { return std::unique_ptr<UIWidget>(); });
 }

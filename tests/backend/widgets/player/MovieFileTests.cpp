@@ -135,7 +135,7 @@ TEST_F(MovieFiles, AnsweredCallsAreLogged)
     load("movie.svg");
     mQuorvel->registerMakeLogEntryCallback(nullptr, nullptr);
 
-    std::erase_if(lines, [](const String& line) { return !line.contains("Lumex"); });
+    std::erase_if(lines, [](const String& line) { return !line.contains("Outlink.call"); });
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].contains("Lumex Outlink.call: result 'hi'"));
     EXPECT_TRUE(lines[1].contains("Lumex Outlink.call: no result returned"));
