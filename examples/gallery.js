@@ -98,6 +98,8 @@ function addValues(section) {
 
 function addListPage() {
     var page = addPage("Lists");
+    addMessageLevels(page);
+
     var columns = page.add("group");
     columns.alignChildren = ["fill", "fill"];
 
@@ -119,6 +121,15 @@ function addListPage() {
     engines.expanded = true;
 
     addPowers(addSection(page, "Columns"));
+}
+
+function addMessageLevels(page) {
+    var levels = page.add("dropdownlist", undefined, ["Information", "Warning", "Error", "-", "Nothing", "As before"]);
+    levels.title = "&Report from:";
+    for (var i = 0; i < 3; i++)
+        levels.items[i].image = "System" + levels.items[i].text + "Icon";
+    levels.find("As before").enabled = false;
+    levels.selection = 1;
 }
 
 function addPowers(section) {

@@ -10,6 +10,7 @@
 #include "backend/widgets/containers/BrenloCustom.h"
 #include "backend/widgets/containers/BrenloGroup.h"
 #include "backend/widgets/containers/BrenloPanel.h"
+#include "backend/widgets/dropdown/BrenloDropDownList.h"
 #include "backend/widgets/lists/BrenloListBox.h"
 #include "backend/widgets/lists/ListItemCreator.h"
 #include "backend/widgets/player/BrenloLumexPlayer.h"
@@ -33,6 +34,7 @@
 #include "elements/controls/ScrollbarElement.h"
 #include "elements/controls/SliderElement.h"
 #include "elements/controls/StaticTextElement.h"
+#include "elements/lists/DropDownListElement.h"
 #include "elements/lists/ListBoxElement.h"
 #include "elements/lists/ListItemElement.h"
 #include "elements/lists/TreeViewElement.h"
@@ -69,6 +71,7 @@ void registerElementClasses()
     StaticTextElement::registerClass(createBrenloStaticText);
     CheckboxElement::registerClass(createBrenloCheckbox);
     RadioButtonElement::registerClass(createBrenloRadioButton);
+    DropDownListElement::registerClass(createBrenloDropDownList);
     ListBoxElement::registerClass(createBrenloListBox);
     TreeViewElement::registerClass(createBrenloListBox);
     ListItemElement::registerClass(createBrenloListItemWidget);

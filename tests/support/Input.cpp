@@ -97,6 +97,14 @@ void doubleClick(UI_Node& node, Place place)
     QTest::mouseDClick(windowOf(node), Qt::LeftButton, {}, inWindow(node, place));
 }
 
+void turnWheel(UI_Node& node, double notches)
+{
+    const QPoint point = inWindow(node, {});
+    const QPoint delta(0, qRound(notches * qelui::ui::MouseEvent::kWheelNotch));
+    QWheelEvent event(point, windowOf(node)->mapToGlobal(point), {}, delta, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(windowOf(node), &event);
+}
+
 void pressKey(UI_Node& node, std::string_view key)
 {
     activate(node);

@@ -34,6 +34,9 @@ void releaseMouse(UI_Node& node, Place place = {}, MouseButton button = MouseBut
 void click(UI_Node& node, Place place = {}, std::string_view modifiers = {});
 void doubleClick(UI_Node& node, Place place = {});
 
+/// Turns the wheel away from the user, or towards the user by a negative number. Fractions are allowed.
+void turnWheel(UI_Node& node, double notches);
+
 /// Presses and releases a key such as "Return", "Esc", "Shift+Tab" or "Alt+X" in the node's window.
 void pressKey(UI_Node& node, std::string_view key);
 void type(UI_Node& node, std::string_view asciiText);

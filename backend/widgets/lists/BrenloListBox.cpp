@@ -196,7 +196,8 @@ void BrenloListBox::itemSetEnabled(ListItemElement& item, bool enabled)
 void BrenloListBox::supplyCell(const Row& row, int column, qelui::controls::CellContent& content)
 {
     const bool enabled = row.IsEnabled() && !getNode().UI_IsDisabled();
-    content = static_cast<const BrenloTreeItem&>(row).getCell(column).toHostContent(enabled);
+    const ImageState state = enabled ? ImageState::Normal : ImageState::Disabled;
+    content = static_cast<const BrenloTreeItem&>(row).getCell(column).toHostContent(state);
 }
 
 void BrenloListBox::onRowsSelectionChanged()

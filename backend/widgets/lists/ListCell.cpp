@@ -21,9 +21,8 @@ Size ListCell::measure(Size textSize) const
     return size;
 }
 
-CellContent ListCell::toHostContent(bool enabled) const
+CellContent ListCell::toHostContent(ImageState state) const
 {
-    const ImageState state = enabled ? ImageState::Normal : ImageState::Disabled;
     return {checked, Brenlo_UIImage::getStateImage(image.get(), state), stringToHostString(text)};
 }
 

@@ -13,7 +13,7 @@ struct ListCell {
 
     /// The size of the cell when its text, margins included, takes `textSize`.
     Size measure(Size textSize) const;
-    qelui::controls::CellContent toHostContent(bool enabled) const;
+    qelui::controls::CellContent toHostContent(ImageState state) const;
 };
 
 } // namespace Quorvel

@@ -9,6 +9,8 @@ enum class MouseButton { None = 0, Left = 1, Middle = 2, Right = 4, Other = 8 };
 
 class MouseEvent {
 public:
+    static constexpr int kWheelNotch = 120;
+
     MouseEvent(PointerAction action, MouseButton button, PointF position, int clickCount, int wheelDelta)
         : mAction(action)
         , mButton(button)
@@ -29,7 +31,7 @@ public:
     /// 1 for a press or release, 2 for those of the second click of a double click, and otherwise 0.
     int GetClickCount() const { return mClickCount; }
 
-    /// 120 for one notch away from the user.
+    /// `kWheelNotch` for one notch away from the user, and 0 for anything but the vertical wheel.
     int GetMouseWheelDelta() const { return mWheelDelta; }
 
 private:

@@ -104,6 +104,8 @@ void WidgetTest::defineInput()
         [](UI_Node& target, const Array& rest) { click(target, toPlace(rest[0]), toText(rest[1])); });
     defineAction(
         "doubleClick", [](UI_Node& target, const Array& rest) { doubleClick(target, toPlace(rest[0])); });
+    defineAction(
+        "turnWheel", [](UI_Node& target, const Array& rest) { turnWheel(target, rest[0].getDouble()); });
     defineAction("pressKey", [](UI_Node& target, const Array& rest) { pressKey(target, toText(rest[0])); });
     defineAction("type", [](UI_Node& target, const Array& rest) { type(target, toText(rest[0])); });
 
