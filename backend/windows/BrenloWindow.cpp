@@ -61,7 +61,7 @@ void BrenloWindow::wireContainerCallbacks()
         }));
     if (qelui::ui::UI_Dialog* dialog = mContainer.getDialog()) {
         dialog->SetOnEscapeKeyCallBack(guardedCallback(*this, [this] { onEscapeKey(); }));
-        dialog->SetOnReturnKeyCallBack(guardedCallback(*this, [this] { mDefaultButton.press(); }));
+        dialog->SetOnReturnKeyCallBack(guardedCallback(*this, [this] { onReturnKey(); }));
     }
 }
 

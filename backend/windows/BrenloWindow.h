@@ -99,6 +99,7 @@ private:
     void closeContainer();
     void onContainerClose();
     void onEscapeKey();
+    void onReturnKey();
     bool handleWindowKey(const qelui::ui::KeyboardEvent& event);
 
     void onContainerMove(bool moving);

@@ -3,6 +3,7 @@
 #include "backend/core/InputConversions.h"
 #include "backend/windows/AppModalityScope.h"
 #include "objectmodel/WindowElementBase.h"
+#include "ztcore/base/ScopedValue.h"
 
 namespace Quorvel {
 
@@ -24,9 +25,10 @@ void BrenloWindow::showModeless(bool visible)
 {
     // A window of the host can leave the screen without a word, and would then hold its element for ever.
     mElementOnScreen = visible && !mContainer.isHosts() ? &getElement() : nullptr;
-    const bool wasSuppressed = std::exchange(mSuppressNotify, true);
-    getWindow().UI_Show(visible);
-    mSuppressNotify = wasSuppressed;
+    {
+        const ZtCore::ScopedValue quiet(mSuppressNotify, true);
+        getWindow().UI_Show(visible);
+    }
     if (visible && mActivateOnShow)
         getWindow().UI_Activate();
 }
@@ -87,6 +89,11 @@ void BrenloWindow::onEscapeKey()
 {
     if (!mCancelButton.press())
         close();
+}
+
+void BrenloWindow::onReturnKey()
+{
+    mDefaultButton.press();
 }
 
 bool BrenloWindow::handleWindowKey(const qelui::ui::KeyboardEvent& event)

@@ -5,6 +5,7 @@
 #include "objectmodel/values/Dimension.h"
 #include "objectmodel/values/Point.h"
 #include "qelcore/geom/Coordinate.h"
+#include "ztcore/base/ScopedValue.h"
 
 namespace Quorvel {
 
@@ -79,9 +80,10 @@ void BrenloWindow::setFrameBounds(const Rect& bounds)
 {
     const Ref<ElementBase> element = &getElement();
     const Location before = getLocation();
-    const bool wasSuppressed = std::exchange(mSuppressNotify, true);
-    getWindow().UI_SetGlobalStructureRect(toWholeRect(bounds));
-    mSuppressNotify = wasSuppressed;
+    {
+        const ZtCore::ScopedValue quiet(mSuppressNotify, true);
+        getWindow().UI_SetGlobalStructureRect(toWholeRect(bounds));
+    }
     if (getLocation() != before)
         notifyGeometry(kQvEventOnMove);
 }
@@ -143,6 +145,8 @@ void BrenloWindow::onContainerResize(bool sizing)
 {
     uiElementUpdateProperty(kQvProperty_Size, makeRef<Dimension>(getSize()));
     updateFrameSize();
+    // Maximizing and restoring change the thickness of the frame.
+    updateFrameLocation();
     for (const int id : {kQvProperty_Maximized, kQvProperty_Minimized})
         getElement().refreshPropertyFromView(id);
     replaceCompleteBounds(getBounds());

@@ -108,7 +108,7 @@ void PanelElement::invalidate()
 bool PanelElement::isValidChildType(const String& type) const
 {
     if (mRole == Role::TabbedPanel)
-        return type == kPanelElement || type == kTabElement;
+        return type.ucmp(kPanelElement) == 0 || type.ucmp(kTabElement) == 0;
     return ElementBase::isValidChildType(type);
 }
 

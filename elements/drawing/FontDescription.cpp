@@ -31,7 +31,8 @@ String takeUpTo(Text& text, Text ends)
 /// Reads the family and the substitute, either of which ends at one of `separators`.
 FontDescription parseFontFamilyName(Text& text, Text separators)
 {
-    auto description = FontDescription::ofFamily(takeUpTo(text, u"|" + std::u16string(separators)).trimmed());
+    auto description =
+        FontDescription::mapFamilyNameToAppFont(takeUpTo(text, u"|" + std::u16string(separators)).trimmed());
     if (skip(text, u"||"))
         description.substitute = takeUpTo(text, separators).trimmed();
     return description;
@@ -72,7 +73,7 @@ unsigned findStyle(const String& name)
 
 } // namespace
 
-FontDescription FontDescription::ofFamily(const String& family)
+FontDescription FontDescription::mapFamilyNameToAppFont(const String& family)
 {
     QuorvelBase* global = QuorvelBase::getInstance();
     const Variant fonts = global ? global->read("applicationFonts") : Variant();
@@ -99,7 +100,7 @@ FontDescription FontDescription::parseFontDescObject(LiveObject& object)
     if (givenFamily.isUndefined())
         throw RuntimeError(kQvError_BadArgument, "family");
 
-    FontDescription description = ofFamily(givenFamily.toString());
+    FontDescription description = mapFamilyNameToAppFont(givenFamily.toString());
     if (const Variant value = object.read("substitute"); value.isDefined())
         description.substitute = value.toString();
     if (const Variant value = object.read("style"); value.isDefined())

@@ -15,7 +15,7 @@ struct FontDescription {
     Variant style;
     double size = kDefaultSize;
 
-    static FontDescription ofFamily(const String& family);
+    static FontDescription mapFamilyNameToAppFont(const String& family);
     /// From "family||substitute-style:size", of which only the family is required.
     static FontDescription parseFontDescString(const String& text);
     /// From the properties `family`, `substitute`, `style` and `size`, of which only the first is required.

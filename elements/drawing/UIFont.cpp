@@ -81,7 +81,7 @@ public:
 
 FontDescription describe(const String& family, const String& style, double size)
 {
-    FontDescription description = FontDescription::ofFamily(family);
+    FontDescription description = FontDescription::mapFamilyNameToAppFont(family);
     if (!style.isEmpty())
         description.style = style;
     if (size > 0)
@@ -107,8 +107,8 @@ UIFont::UIFont(const String& family, const String& style, double size)
 }
 
 UIFont::UIFont(const UIFont& other)
-    : UIFont(FontDescription{
-        FontDescription::ofFamily(other.mFamily).family, other.mSubstitute, other.mStyle, other.mSize})
+    : UIFont(FontDescription{FontDescription::mapFamilyNameToAppFont(other.mFamily).family, other.mSubstitute,
+        other.mStyle, other.mSize})
 {
 }
 
@@ -146,7 +146,7 @@ bool UIFont::retryWithSubstitute()
 {
     if (mSubstitute.isEmpty())
         return false;
-    mFamily = FontDescription::ofFamily(std::exchange(mSubstitute, {})).family;
+    mFamily = FontDescription::mapFamilyNameToAppFont(std::exchange(mSubstitute, {})).family;
     refreshFrameworkFont();
     return true;
 }

@@ -7,6 +7,7 @@ namespace Quorvel {
 
 namespace {
 
+enum Argument : std::size_t { kTypeArgument, kColorArgument };
 enum ColorComponent : std::size_t { kRed, kGreen, kBlue, kAlpha };
 
 float toComponent(const Variant& value)
@@ -46,9 +47,9 @@ Variant getThemeValue(const char* kind, const String& name)
 
 UIPaint::UIPaint(const String& className, const char* themeKind, const Array& arguments)
     : LiveObject(className)
-    , mType(toType(getRequiredArgument(arguments, 0)))
+    , mType(toType(getRequiredArgument(arguments, kTypeArgument)))
 {
-    Variant color = getRequiredArgument(arguments, 1);
+    Variant color = getRequiredArgument(arguments, kColorArgument);
     if (mType == kThemeColor) {
         mTheme = color.toString();
         color = getThemeValue(themeKind, mTheme);

@@ -25,6 +25,12 @@ private:
     static inline int mDepth = 0;
 };
 
+void appendErrorChain(const RuntimeError& failure, const String& message, Error& error)
+{
+    error.push(failure);
+    error.push(kQvError_General, message);
+}
+
 int runPass(const Ref<ElementBase>& container, void (LayoutPass::*operation)(), LayoutMode mode, bool strict,
     Error* error)
 {
@@ -38,11 +44,9 @@ int runPass(const Ref<ElementBase>& container, void (LayoutPass::*operation)(), 
         (LayoutPass(*container, mode, strict).*operation)();
         return kQvOK;
     } catch (const RuntimeError& failure) {
-        if (error) {
-            const char* format = mode == LayoutMode::Resize ? "%ls resize failed" : "%ls layout failed";
-            error->push(failure);
-            error->push(kQvError_General, String::print(format, container->getClassName()));
-        }
+        const char* format = mode == LayoutMode::Resize ? "%ls resize failed" : "%ls layout failed";
+        if (error)
+            appendErrorChain(failure, String::print(format, container->getClassName()), *error);
         return failure.getError();
     } catch (const std::exception&) {
         return kQvError_BadObject;

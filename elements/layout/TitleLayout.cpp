@@ -16,7 +16,7 @@ using Settings = TitleLayout::Settings;
 
 constexpr char kClassName[] = "TitleLayout";
 constexpr int kTruncateID = ZtCore::fourCC("trnc");
-constexpr Settings kWithoutTemplate {
+constexpr Settings kWithoutTemplate{
     .hAlign = Alignment::Left, .justify = Alignment::Before, .spacing = 10, .truncate = Truncation::None};
 
 template <class Code>
@@ -87,13 +87,14 @@ int parseCount(const Variant& value)
 
 Rect parseMargins(const Variant& value)
 {
+    enum Side { kLeft, kTop, kRight, kBottom, kSideCount };
     if (const Rect* rect = value.getRect())
         return *rect;
     // What reading `margins` gives must be fit to write.
     if (const Margins* margins = value.as<Margins>())
         return margins->getRect();
-    const Array sides = value.isNumber() ? Array {value, value, value, value} : toEntries(value, 4);
-    return {toNumber(sides[0]), toNumber(sides[1]), toNumber(sides[2]), toNumber(sides[3])};
+    const Array sides = value.isNumber() ? Array{value, value, value, value} : toEntries(value, kSideCount);
+    return {toNumber(sides[kLeft]), toNumber(sides[kTop]), toNumber(sides[kRight]), toNumber(sides[kBottom])};
 }
 
 /// Changes nothing when it throws.
@@ -210,7 +211,7 @@ int TitleLayout::get(int id, Variant& value, Error* error)
 {
     switch (id) {
     case kQvProperty_Alignment:
-        value = Array {static_cast<int>(mSettings.hAlign), static_cast<int>(mSettings.vAlign)};
+        value = Array{static_cast<int>(mSettings.hAlign), static_cast<int>(mSettings.vAlign)};
         break;
     case kQvProperty_Characters:
         value = mSettings.characters;

@@ -26,7 +26,11 @@ void ListBoxElement::processListProperties()
     flagIfTrue("showHeaders", kCreationFlag_ShowHeaders);
     flagIfTrue("multiselect", kCreationFlag_MultiSelect);
     readColumnCount();
+    createColumns();
+}
 
+void ListBoxElement::createColumns()
+{
     const auto columns = makeRef<ListBoxColumns>(*this, mColumnCount);
     setProperty(kQvProperty_Columns, columns);
     fillFromCreationProperty(columns->getTitles(), "columnTitles", kCreationFlag_ColumnTitles);

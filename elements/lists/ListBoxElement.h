@@ -38,6 +38,7 @@ protected:
 
 private:
     void readColumnCount();
+    void createColumns();
     void fillFromCreationProperty(ZtCore::LiveArray& entries, const char* name, CreationFlag flag);
 
     int mColumnCount = 1;

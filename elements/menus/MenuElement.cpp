@@ -149,16 +149,18 @@ int MenuElement::clone(Ref<LiveObject>& instance)
 
 int MenuElement::initialize(const Array& arguments, Error* error)
 {
+    enum Argument : std::size_t { kType, kText, kLocation, kID };
     String culprit;
     const int code = guarded(nullptr, [&] {
-        const String type = arguments[0].toString();
+        const String type = arguments[kType].toString();
         const bool isPopup = type == kPopupMenuElement;
-        if (arguments.length() < (isPopup ? 2 : 3))
+        if (arguments.length() <= (isPopup ? kText : kLocation))
             throw RuntimeError(kQvError_MissingArgument);
 
-        const String text = arguments[1].toString();
-        const String location = isPopup && arguments[2].isUndefined() ? String() : arguments[2].toString();
-        culprit = arguments[3].isDefined() ? arguments[3].toString() : makeUniqueId();
+        const String text = arguments[kText].toString();
+        const String location =
+            isPopup && arguments[kLocation].isUndefined() ? String() : arguments[kLocation].toString();
+        culprit = arguments[kID].isDefined() ? arguments[kID].toString() : makeUniqueId();
         takeIdAndText(culprit, text);
         culprit = location;
         place(type, MenuPlacement::parse(location));

@@ -27,6 +27,10 @@ public:
         double width = 0;
         double height = 0;
 
+        static Extent of(Size size)
+        {
+            return {static_cast<double>(size.width), static_cast<double>(size.height)};
+        }
         bool operator==(const Extent&) const = default;
     };
 

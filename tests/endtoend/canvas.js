@@ -19,7 +19,22 @@ canvas.addEventListener("keydown", function (event) {
     if (event.keyName === "K") print("key K, shift " + event.shiftKey + ", at " + event.target.text);
     if (event.keyName === "L") print("location " + [canvas.location.x, canvas.location.y]);
     if (event.keyName === "M") canvas.maximized = !canvas.maximized;
+    if (event.keyName === "N") canvas.minimized = true;
+    if (event.keyName === "H") showAgain();
+    if (event.keyName === "S") print("active " + canvas.active + ", minimized " + canvas.minimized);
 });
+function showAgain() {
+    canvas.onMove = function () { print("moved"); };
+    canvas.hide();
+    canvas.show();
+    canvas.update();
+    canvas.onMove = null;
+    print("shown again");
+}
+canvas.onResizing = function () {
+    canvas.onResizing = null;
+    print("resizing");
+};
 // The window manager reports a new state and a new size apart, in either order.
 var reported = "size 300,200";
 canvas.onResize = function () {

@@ -16,7 +16,7 @@ press shift+k
 expect "key K, shift true, at Focus"
 
 xdotool windowmove --sync "$window" 400 300 windowsize "$window" 350 250
-expect "size 350,250"
+expect "resizing" "size 350,250"
 move_mouse 0 0
 locate_mouse
 press l
@@ -26,6 +26,19 @@ press m
 expect "maximized"
 press m
 expect "size 350,250"
+
+press h
+expect "shown again"
+use_active_window "Canvas"
+press s
+expect "active true, minimized false"
+
+press n
+is_minimized() { ! xdotool search --onlyvisible --name '^Canvas$' >/dev/null; }
+eventually is_minimized
+xdotool windowactivate --sync "$window"
+press s
+expect "active true, minimized false"
 
 press ctrl+w
 expect "closed"

@@ -2,6 +2,7 @@
 
 #include "backend/core/toolkit/BuiltinTheme.h"
 #include "qelcore/config/ClientIdentity.h"
+#include "qelui/windows/OS_Window.h"
 
 namespace Quorvel {
 
@@ -14,6 +15,7 @@ HostToolkit::HostToolkit()
     qelcore::config::SetClientInternalVersion(u"1.0");
     qelcore::config::SetClientBuildNumber(u"0");
 
+    qelui::ui::OS_Window::UI_Initialize();
     qelcore::config::ErrorManager::Set(&mErrorManager);
     qelcore::config::Localizer::Set(&mLocalizer);
 

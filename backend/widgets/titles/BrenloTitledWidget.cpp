@@ -4,14 +4,7 @@
 
 namespace Quorvel {
 
-namespace {
-
-TitleLayoutManager::Extent toExtent(Size size)
-{
-    return {static_cast<double>(size.width), static_cast<double>(size.height)};
-}
-
-} // namespace
+using Extent = TitleLayoutManager::Extent;
 
 BrenloTitledWidget::BrenloTitledWidget(ElementBase& element, qelui::ui::NodePtr node, Mode mode)
     : BrenloWidget(element, std::move(node))
@@ -93,7 +86,7 @@ void BrenloTitledWidget::placeNode()
 
 Size BrenloTitledWidget::withTitle(Size control) const
 {
-    const auto [width, height] = mTitle.getPreferredSizeFor(toExtent(control));
+    const auto [width, height] = mTitle.getPreferredSizeFor(Extent::of(control));
     return {ZtCore::truncateTo(width), ZtCore::truncateTo(height)};
 }
 
@@ -102,7 +95,7 @@ void BrenloTitledWidget::arrange()
 {
     if (!mBounds)
         return;
-    mTitle.setControlSize(toExtent(getControlSize()));
+    mTitle.setControlSize(Extent::of(getControlSize()));
     mTitle.setBounds(*mBounds);
     placeNode();
 }

@@ -20,7 +20,12 @@ Orientation getOrientation(ElementBase& container)
 bool isLeftToRight(ElementBase& container)
 {
     const int direction = container.read(kQvProperty_LayoutDirection).getInteger();
-    return WritingDirection {direction} == WritingDirection::LeftToRight;
+    return WritingDirection{direction} == WritingDirection::LeftToRight;
+}
+
+Length getSpacing(ElementBase& container)
+{
+    return readRequired(container, kQvProperty_Spacing).getUInteger();
 }
 
 Insets getMargins(ElementBase& container)
@@ -41,7 +46,7 @@ LayoutSettings LayoutSettings::read(ElementBase& container, LayoutMode mode, boo
         .strict = strict,
         .orientation = getOrientation(container),
         .leftToRight = isLeftToRight(container),
-        .spacing = readRequired(container, kQvProperty_Spacing).getUInteger(),
+        .spacing = getSpacing(container),
         .margins = getMargins(container),
     };
 }

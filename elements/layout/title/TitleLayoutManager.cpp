@@ -26,11 +26,6 @@ Extent getExtent(const Rect& rect)
     return {rect.width(), rect.height()};
 }
 
-Extent toExtent(Size size)
-{
-    return {static_cast<double>(size.width), static_cast<double>(size.height)};
-}
-
 Rect makeRect(double left, double top, Extent extent)
 {
     return {left, top, left + extent.width, top + extent.height};
@@ -77,7 +72,7 @@ void TitleLayoutManager::setTitle(const String& title)
 Extent TitleLayoutManager::measureTitle(const String& title) const
 {
     const UIFont* font = mHost->getGState().getFont();
-    return font ? toExtent(font->measureString(mHost, title)) : Extent();
+    return font ? Extent::of(font->measureString(mHost, title)) : Extent();
 }
 
 void TitleLayoutManager::setControlSize(Extent size)
@@ -113,7 +108,7 @@ void TitleLayoutManager::setBounds(const Rect& bounds)
     if (mPreferredSize == Extent())
         mPreferredSize = getExtent(bounds);
 
-    const Extent change {bounds.width() - mBounds.width(), bounds.height() - mBounds.height()};
+    const Extent change{bounds.width() - mBounds.width(), bounds.height() - mBounds.height()};
     mBounds = bounds;
     Extent title = getExtent(mArrangement.title);
     Extent control = getExtent(mArrangement.control);
@@ -164,7 +159,8 @@ void TitleLayoutManager::drawTitle(ZtCore::Point origin, bool enabled)
             origin.x += justify == Alignment::Right ? room : room / 2;
     } else if (UIFont* font = state.getFont()) {
         const Truncation mode = std::max(layout->getSettings().truncate, Truncation::None);
-        text = truncateText(text, ZtCore::truncateTo(mArrangement.title.width()), element, *font, mode).value_or("");
+        text = truncateText(text, ZtCore::truncateTo(mArrangement.title.width()), element, *font, mode)
+                   .value_or("");
     }
 
     UIWidgetGraphicsInterface::Pen pen;
@@ -200,10 +196,12 @@ void TitleLayoutManager::updatePreferredSize()
 Extent TitleLayoutManager::getPreferredTitleSize() const
 {
     const int characters = hasTitle() ? getTitleLayout()->getSettings().characters : 0;
-    return characters > 0 ? toExtent(measureTextSize(mHost->getElement(), characters, mTitle, false)) : mTitleSize;
+    return characters > 0 ? Extent::of(measureTextSize(mHost->getElement(), characters, mTitle, false))
+                          : mTitleSize;
 }
 
-TitleLayoutManager::Arrangement TitleLayoutManager::arrange(Extent title, Extent control, Extent available) const
+TitleLayoutManager::Arrangement TitleLayoutManager::arrange(
+    Extent title, Extent control, Extent available) const
 {
     const Ref<TitleLayout> layout = getTitleLayout();
     const Rect& margins = layout->getSettings().margins;
@@ -218,12 +216,14 @@ TitleLayoutManager::Arrangement TitleLayoutManager::arrange(Extent title, Extent
 
     const double spacing = layout->getEffectiveSpacing(mHost->getElement());
     const auto place = [&](Axis axis, Alignment alignment, std::optional<double> titleOffset) {
-        const TitleSpan span {along(axis, title), along(axis, control), spacing, toInsets(margins)[axis]};
-        return isShared(axis, *layout) ? span.placeInSequence(isStartAligned(alignment), along(axis, available))
-                                       : span.placeInParallel(alignment, titleOffset, along(axis, available));
+        const TitleSpan span{along(axis, title), along(axis, control), spacing, toInsets(margins)[axis]};
+        return isShared(axis, *layout)
+            ? span.placeInSequence(isStartAligned(alignment), along(axis, available))
+            : span.placeInParallel(alignment, titleOffset, along(axis, available));
     };
     const bool onBaseline = isShared(Axis::Horizontal, *layout) && mControlBaseline > 0 && mTitleBaseline > 0;
-    const auto x = place(Axis::Horizontal, layout->getResolvedHorizontalAlignment(mHost->getLayoutDirection()), {});
+    const auto x =
+        place(Axis::Horizontal, layout->getResolvedHorizontalAlignment(mHost->getLayoutDirection()), {});
     const auto y = place(Axis::Vertical, layout->getSettings().vAlign,
         onBaseline ? std::optional(mControlBaseline - mTitleBaseline) : std::nullopt);
     return {makeRect(x.title, y.title, title), makeRect(x.control, y.control, control), {x.total, y.total}};
@@ -234,7 +234,7 @@ void TitleLayoutManager::distribute(Extent change, Extent& title, Extent& contro
     const Ref<TitleLayout> layout = getTitleLayout();
     Extent extent = getExtent(mBounds);
     for (const Axis axis : kAxes) {
-        SizeDistribution sizes {
+        SizeDistribution sizes{
             .mode = mMode,
             .axis = axis,
             .title = along(axis, title),

@@ -10,6 +10,7 @@ namespace qelui::penrake {
 /// toolkit.
 class QELUI_API ImageInterface : public RefCounted {
 public:
+    /// The size at which it is shown. The `QImage` may have more pixels than that, for dense screens.
     virtual int GetWidth() const = 0;
     virtual int GetHeight() const = 0;
     virtual const QImage& GetQImage() const = 0;

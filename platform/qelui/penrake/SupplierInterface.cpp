@@ -2,13 +2,12 @@
 
 #include "qelui/qt/Conversions.h"
 #include "qelui/qt/Font.h"
+#include "qelui/qt/SystemIcons.h"
 #include "qelui/theme/InterfaceFont.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QImageReader>
-#include <QStyle>
 
 namespace qelui::penrake {
 
@@ -16,7 +15,6 @@ namespace {
 
 constexpr size_t kMostCachedFonts = 256;
 constexpr qint64 kMostImagePixels = 32 << 20;
-constexpr int kSystemIconSize = 32;
 
 class Image : public ImageInterface {
 public:
@@ -27,8 +25,8 @@ public:
     {
     }
 
-    int GetWidth() const override { return mImage.width(); }
-    int GetHeight() const override { return mImage.height(); }
+    int GetWidth() const override { return mImage.deviceIndependentSize().toSize().width(); }
+    int GetHeight() const override { return mImage.deviceIndependentSize().toSize().height(); }
     const QImage& GetQImage() const override { return mImage; }
 
 private:
@@ -40,11 +38,19 @@ const char* FormatName(ImageFileType type)
     return type == ImageFileType::PNG ? "png" : type == ImageFileType::JPEG ? "jpeg" : "ico";
 }
 
-QStyle::StandardPixmap ToStandardPixmap(SystemIcon icon)
+// An icon file holds one picture in several sizes, often the smallest first.
+void ChooseIconSize(QImageReader& reader)
 {
-    if (icon == SystemIcon::Error)
-        return QStyle::SP_MessageBoxCritical;
-    return icon == SystemIcon::Warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation;
+    int best = 0;
+    int leastDistance = std::numeric_limits<int>::max();
+    for (int index = 0; index < reader.imageCount() && reader.jumpToImage(index); ++index) {
+        if (const int distance = std::abs(reader.size().width() - qt::kSystemIconSize);
+            distance < leastDistance) {
+            leastDistance = distance;
+            best = index;
+        }
+    }
+    reader.jumpToImage(best);
 }
 
 class Supplier : public SupplierInterface {
@@ -77,17 +83,15 @@ public:
         QBuffer buffer(&data);
         QImageReader reader(&buffer, FormatName(type));
         reader.setAutoDetectImageFormat(false);
+        if (type == ImageFileType::Icon)
+            ChooseIconSize(reader);
         const QSize size = reader.size();
         if (size.isEmpty() || qint64(size.width()) * size.height() > kMostImagePixels)
             return nullptr;
         return Image::From(reader.read());
     }
 
-    ImagePtr NewSystemIcon(SystemIcon icon) override
-    {
-        const QIcon picture = QApplication::style()->standardIcon(ToStandardPixmap(icon));
-        return Image::From(picture.pixmap(QSize(kSystemIconSize, kSystemIconSize), 1.0).toImage());
-    }
+    ImagePtr NewSystemIcon(SystemIcon icon) override { return Image::From(qt::DrawSystemIcon(icon)); }
 
 private:
     std::map<std::tuple<WideString, FontStyles::Bits, float>, FontPtr> mFonts;

@@ -145,12 +145,12 @@ bool WindowTracker::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-        if (!mPlacing)
-            ReportGeometry(event->spontaneous() && mPainted);
+        if (!mPlacing && !IsDetour(*event))
+            ReportGeometry(event->spontaneous() && mPainted && !mWindow.UI_IsMaximized());
         break;
     case QEvent::Paint:
         if (!std::exchange(mPainted, true))
-            mReport(OS_Event::Framed);
+            ReportAppearance();
         break;
     case QEvent::WindowStateChange:
         ReportState();
@@ -168,6 +168,20 @@ bool WindowTracker::eventFilter(QObject*, QEvent* event)
         break;
     }
     return false;
+}
+
+// While the desktop frames a window, it may move it about before it puts it where it was asked to.
+bool WindowTracker::IsDetour(const QEvent& event) const
+{
+    return event.type() == QEvent::Move && event.spontaneous() && !mPainted && !mWindow.UI_IsHosts()
+        && mWindow.GetWidget().testAttribute(Qt::WA_Moved);
+}
+
+void WindowTracker::ReportAppearance()
+{
+    // A detour may have ended elsewhere. That is told later, since the client must not act during a paint.
+    QTimer::singleShot(0, this, [this] { ReportGeometry(false); });
+    mReport(OS_Event::Framed);
 }
 
 void WindowTracker::ReportGeometry(bool byUser)

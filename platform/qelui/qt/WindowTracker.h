@@ -30,6 +30,8 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool IsDetour(const QEvent& event) const;
+    void ReportAppearance();
     void ReportGeometry(bool byUser);
     void ReportState();
     bool RequestClose(QEvent& event);

@@ -5,6 +5,7 @@
 #include "qelui/qt/Conversions.h"
 #include "qelui/qt/Palette.h"
 #include "qelui/qt/PlainText.h"
+#include "qelui/qt/SystemIcons.h"
 #include "qelui/qt/WindowCapture.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 namespace qelui::ui {
 
 namespace {
+
+using penrake::SystemIcon;
 
 constexpr std::string_view kOkKey = "$$$/qelui/Button/OK=OK";
 constexpr std::string_view kCancelKey = "$$$/qelui/Button/Cancel=Cancel";
@@ -44,9 +47,9 @@ int Run(QDialog& dialog, WideStringView title)
     return dialog.exec();
 }
 
-void Describe(QMessageBox& box, QMessageBox::Icon icon, WideStringView text)
+void Describe(QMessageBox& box, SystemIcon icon, WideStringView text)
 {
-    box.setIcon(icon);
+    box.setIconPixmap(QPixmap::fromImage(qt::DrawSystemIcon(icon)));
     box.setTextFormat(Qt::PlainText);
     box.setText(qt::ToPlainLines(text));
 }
@@ -57,7 +60,7 @@ void ShowAlert(WideStringView title, WideStringView text, bool errorIcon)
 {
     const auto application = qt::Application::Share();
     QMessageBox box;
-    Describe(box, errorIcon ? QMessageBox::Critical : QMessageBox::Information, text);
+    Describe(box, errorIcon ? SystemIcon::Error : SystemIcon::Information, text);
     box.setDefaultButton(box.addButton(Localize(kOkKey), QMessageBox::AcceptRole));
     Run(box, title);
 }
@@ -66,7 +69,7 @@ bool ShowConfirm(WideStringView title, WideStringView text, bool noIsDefault)
 {
     const auto application = qt::Application::Share();
     QMessageBox box;
-    Describe(box, QMessageBox::Question, text);
+    Describe(box, SystemIcon::Question, text);
     QPushButton* yes = box.addButton(Localize(kYesKey), QMessageBox::YesRole);
     QPushButton* no = box.addButton(Localize(kNoKey), QMessageBox::NoRole);
     box.setDefaultButton(noIsDefault ? no : yes);

@@ -147,8 +147,15 @@ void OS_Window::UI_Activate()
 {
     if (!UI_IsShown())
         return;
+    const CallbackScope scope(*this);
     GetWidget().raise();
     GetWidget().activateWindow();
+
+    // Hiding makes a window inactive at once. If it is back before the desktop has taken the focus from it,
+    // Qt sees no change of focus and would leave it so.
+    if (QGuiApplication::focusWindow() == GetWidget().windowHandle() && !UI_IsActive()) {
+        QT_IGNORE_DEPRECATIONS(QApplication::setActiveWindow(&GetWidget());)
+    }
 }
 
 bool OS_Window::UI_IsActive() const

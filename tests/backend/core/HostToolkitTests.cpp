@@ -3,6 +3,7 @@
 #include "qelui/theme/Theme.h"
 #include "tests/support/widgets/WidgetTest.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace Quorvel::Testing {
@@ -19,7 +20,9 @@ double contrast(ThemeColor textID, ThemeColor groundID)
     const auto text = Theme::Get().GetColor(textID);
     const auto ground = Theme::Get().GetColor(groundID);
     const auto luminance = [&](float alpha) {
-        const auto linear = [alpha](float over, float under) { return std::pow(std::lerp(under, over, alpha), 2.2); };
+        const auto linear = [alpha](float over, float under) {
+            return std::pow(std::lerp(under, over, alpha), 2.2);
+        };
         return 0.05 + 0.2126 * linear(text.red, ground.red) + 0.7152 * linear(text.green, ground.green)
             + 0.0722 * linear(text.blue, ground.blue);
     };
@@ -51,6 +54,11 @@ TEST_F(HostToolkitSetUp, ErrorsAreFilledInAndReported)
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Exception: -2 ^1 ^3 = 1.23457\n");
+}
+
+TEST_F(HostToolkitSetUp, TheDesktopKnowsTheClientByName)
+{
+    EXPECT_EQ(QCoreApplication::applicationName(), "Quorvel");
 }
 
 TEST_F(HostToolkitSetUp, OnlyKeysAreLocalized)

@@ -51,7 +51,7 @@ test("images from files and data are drawn in their own or a given size", functi
 test("JPEG files and the system's icons load, and bytes that do not decode fail", function () {
     assertEqual(Quorvel.newImage(testFile("support/images/black-8x4.jpg")).size, [8, 4]);
     each(["SystemErrorIcon", "SystemWarningIcon", "SystemInformationIcon"], function (name) {
-        assert(Quorvel.newImage(name).size.width >= 16);
+        assertEqual(Quorvel.newImage(name).size, [32, 32]);
     });
     each([[blueData.slice(0, 40)], ["\xff\xd8\xff\xe0 no picture"], [blueData, blueData.slice(0, 8)]], function () {
         var sources = arguments;

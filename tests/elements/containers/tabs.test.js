@@ -9,6 +9,7 @@ test("tabs go into tabbed panels, and nothing else does", function () {
     each([["tabbedpanel", "button"], ["panel", "tab"], ["group", "tab"]], function (parent, child) {
         assertThrows(502, function () { window.add(parent).add(child); });
     });
+    assertEqual(window.add("TabbedPanel").add("Tab { text: 'a' }").type, "tab");
 });
 
 test("the first tab is selected until a script selects another", function () {

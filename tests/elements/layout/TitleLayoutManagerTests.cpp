@@ -1,6 +1,7 @@
 #include "quorvel/TitleLayoutManager.h"
 
 #include "objectmodel/ElementBase.h"
+#include "quorvel/UIFont.h"
 #include "tests/support/recording/RecordingTest.h"
 #include "tests/support/recording/RecordingWidget.h"
 
@@ -76,6 +77,15 @@ TEST_F(TitleLayoutManagerTest, SharesTheBoundsBetweenTitleAndControl)
         EXPECT_EQ(manager.title.encode(), row.title);
         EXPECT_EQ(manager.control.encode(), row.control);
     }
+}
+
+TEST_F(TitleLayoutManagerTest, ATitleBesideTheControlSitsOnItsBaseline)
+{
+    const Ref<ElementBase> image = imageWith("");
+    Manager manager(*image, Mode::TitleView);
+    manager.setControlBaseline(image->requireWidget().getGState().getFont()->getBaseline() + 4);
+    manager.setBounds({0, 0, 148, 50});
+    EXPECT_EQ(manager.title.encode(), "0,4,42,14");
 }
 
 TEST_F(TitleLayoutManagerTest, BeforeIsOnTheRightFromRightToLeft)

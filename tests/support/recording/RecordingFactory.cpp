@@ -45,6 +45,7 @@ public:
     explicit FixedFont(const Array& arguments)
         : UIFont(arguments)
     {
+        setBaseline(getFontSize());
     }
 
     Size measureString(const UIWidget*, const String& text, std::optional<double> widthLimit) const override

@@ -48,6 +48,7 @@ void PaintCell(
     painter.setClipRect(option.rect, Qt::IntersectClip);
     option.widget->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, option.widget);
 
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QRect room = option.rect;
     if (content.checked)
         PaintCheckBox(painter, option, *content.checked, room);
