@@ -9,7 +9,7 @@ namespace Quorvel {
 BrenloListItem::BrenloListItem(ElementBase& element)
     : IFrameWidget(element)
     , UIWidgetListItemInterface(element)
-    , UI_ListBoxItem(getItem().isSeparator())
+    , UI_ListBoxItem(static_cast<ListItemElement&>(element).isSeparator())
 {
     getList().addItem(*this, getItem().getIndex());
 }
