@@ -6,7 +6,8 @@
 
 namespace Quorvel {
 
-ElementBase::ElementBase(String className, String type, unsigned flags, ElementBase* parent, const char* defaultEvent)
+ElementBase::ElementBase(
+    String className, String type, unsigned flags, ElementBase* parent, const char* defaultEvent)
     : LiveObject(std::move(className))
     , mType(std::move(type))
     , mParent(parent)
@@ -123,7 +124,7 @@ void ElementBase::clearReferences()
 std::vector<Ref<ZtCore::LiveComponent>> ElementBase::prepareComponents(
     const std::vector<Ref<UIElementProperties>>& components)
 {
-    std::vector<Ref<ZtCore::LiveComponent>> prepared { makeRef<QvEventTarget>() };
+    std::vector<Ref<ZtCore::LiveComponent>> prepared{makeRef<QvEventTarget>()};
     for (const auto& component : components) {
         component->initialize(*this);
         prepared.push_back(component);

@@ -12,7 +12,8 @@ namespace Quorvel {
 
 namespace {
 
-/// The living windows but the root, oldest first. Never destroyed, as a window may outlive the static destructors.
+/// The living windows but the root, oldest first. Never destroyed, as a window may outlive the static
+/// destructors.
 std::vector<WindowElementBase*>& livingWindows()
 {
     static auto* const windows = new std::vector<WindowElementBase*>;
@@ -47,7 +48,7 @@ void WindowElementBase::becomeWindowRoot()
 
 std::vector<Ref<WindowElementBase>> WindowElementBase::getWindows()
 {
-    return { livingWindows().begin(), livingWindows().end() };
+    return {livingWindows().begin(), livingWindows().end()};
 }
 
 void* WindowElementBase::getAs(int interfaceID)
@@ -98,8 +99,10 @@ int WindowElementBase::initialize(const Array& arguments, Error* error)
         if (arguments[kSpecification].isUndefined())
             throw RuntimeError(kQvError_MissingArgument);
         applySpecification(arguments[kSpecification].toString());
-        throwIfFailed(putCreationArgument(kQvProperty_Text, kTitle, arguments).value_or(kQvOK), arguments[kTitle]);
-        throwIfFailed(putCreationArgument(kQvProperty_Bounds, kBounds, arguments).value_or(kQvOK), arguments[kBounds]);
+        throwIfFailed(
+            putCreationArgument(kQvProperty_Text, kTitle, arguments).value_or(kQvOK), arguments[kTitle]);
+        throwIfFailed(
+            putCreationArgument(kQvProperty_Bounds, kBounds, arguments).value_or(kQvOK), arguments[kBounds]);
         putCreationProperties(kProperties, arguments);
     });
     if (code != kQvOK)
@@ -112,7 +115,8 @@ void WindowElementBase::applySpecification(const String& specification)
     const auto [type, resource] = splitTypeSpec(specification);
     const auto* registered = ElementRegistry::get().findType(kQvNoParentClass, type);
     if (!registered)
-        throw RuntimeError(kQvError_BadArgument, String::print(": Invalid Window type specification (%ls)", specification));
+        throw RuntimeError(
+            kQvError_BadArgument, String::print(": Invalid Window type specification (%ls)", specification));
 
     typeChanged(registered->word);
     tellTypeNotifier(kQvMsgCreateElement);
@@ -140,8 +144,8 @@ int WindowElementBase::prepareShow(Error* error)
 void WindowElementBase::findDefaultAndCancelElements()
 {
     constexpr std::pair<int, const char*> kRoles[] = {
-        { kQvProperty_DefaultElement, "ok" },
-        { kQvProperty_CancelElement, "cancel" },
+        {kQvProperty_DefaultElement, "ok"},
+        {kQvProperty_CancelElement, "cancel"},
     };
     for (const auto& [id, buttonName] : kRoles) {
         if (!hasPropertyValue(id))
@@ -172,12 +176,13 @@ int WindowElementBase::applyPendingCenter(Error* error)
     if (!std::exchange(mCenterPending, false))
         return kQvOK;
     Variant result;
-    return call(kQvProperty_Center, { std::exchange(mCenterTarget, {}).get() }, result, error);
+    return call(kQvProperty_Center, {std::exchange(mCenterTarget, {}).get()}, result, error);
 }
 
 bool WindowElementBase::hasDefaultAndCancelElements()
 {
-    return mDialog && read(kQvProperty_DefaultElement).isObject() && read(kQvProperty_CancelElement).isObject();
+    return mDialog && read(kQvProperty_DefaultElement).isObject()
+        && read(kQvProperty_CancelElement).isObject();
 }
 
 void WindowElementBase::forgetElement(ElementBase& element)

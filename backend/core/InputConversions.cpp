@@ -61,8 +61,9 @@ MouseButtonsState mouseButtonsStateFromOS()
 {
     using enum MouseButtonsState::Button;
     return collectBits(&win32::KeyStatus::down,
-        {{VirtualKey::LeftButton, kLeft}, {VirtualKey::RightButton, kRight}, {VirtualKey::MiddleButton, kMiddle},
-            {VirtualKey::ExtraButton1, kXButton1}, {VirtualKey::ExtraButton2, kXButton2}});
+        {{VirtualKey::LeftButton, kLeft}, {VirtualKey::RightButton, kRight},
+            {VirtualKey::MiddleButton, kMiddle}, {VirtualKey::ExtraButton1, kXButton1},
+            {VirtualKey::ExtraButton2, kXButton2}});
 }
 
 VirtKeyCode getSingleKeyDown()

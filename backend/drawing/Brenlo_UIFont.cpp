@@ -75,7 +75,8 @@ Size Brenlo_UIFont::measureString(const UIWidget*, const String& text, std::opti
     const FontPtr font = hostFontOf(this);
     const qelui::WideString hostText = stringToHostString(text);
     if (!widthLimit)
-        return {roundUp(font->MeasureWidth(hostText)), roundUp(font->GetAscent()) + roundUp(font->GetDescent())};
+        return {
+            roundUp(font->MeasureWidth(hostText)), roundUp(font->GetAscent()) + roundUp(font->GetDescent())};
 
     const int width = roundUp(std::min<double>(*widthLimit, measureWidestLine(*font, hostText)));
     return {width, roundUp(font->MeasureWrappedHeight(hostText, static_cast<float>(width)))};

@@ -12,7 +12,8 @@ public:
     explicit Brenlo_UIImage(const Array& values);
 
     /// The picture for the state, else that of the normal state; null without an image or a picture.
-    static qelui::penrake::ImagePtr getStateImage(const UIImage* image, ImageState state = ImageState::Normal);
+    static qelui::penrake::ImagePtr getStateImage(
+        const UIImage* image, ImageState state = ImageState::Normal);
 
     Size getSize(ImageState state) const override;
 

@@ -21,7 +21,8 @@ public:
     void updateThemeColor() override
     {
         if (const auto& color = this->getColor())
-            mColor = Brenlo_QuorvelFactory::getBrenloResourceNameService().getThemeColorId(toHostColor(*color));
+            mColor =
+                Brenlo_QuorvelFactory::getBrenloResourceNameService().getThemeColorId(toHostColor(*color));
     }
 
     qelui::ui::ThemeColor getHostThemeColor() const

@@ -5,8 +5,8 @@
 
 namespace Quorvel {
 
-/// A graphics state that tells its widget of every new font and colour, and gives a new colour to the widget's
-/// descendants too.
+/// A graphics state that tells its widget of every new font and colour, and gives a new colour to the
+/// widget's descendants too.
 class Brenlo_WidgetGState : public UIWidgetGState {
 public:
     /// Starts with the application font for the type of the widget's window, without telling the widget.

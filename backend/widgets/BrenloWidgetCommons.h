@@ -9,7 +9,8 @@ namespace Quorvel {
 template <class Node>
 class BrenloWidgetCommons : public BrenloWidget {
 protected:
-    explicit BrenloWidgetCommons(ElementBase& element, boost::intrusive_ptr<Node> node = qelui::MakeRef<Node>())
+    explicit BrenloWidgetCommons(
+        ElementBase& element, boost::intrusive_ptr<Node> node = qelui::MakeRef<Node>())
         : BrenloWidget(element, std::move(node))
     {
     }

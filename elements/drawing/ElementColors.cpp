@@ -69,7 +69,8 @@ void setBackgroundColor(ElementBase& element, const Variant& brush, bool enabled
 {
     UIWidgetGState& state = element.requireWidget().getGState();
     if (!element.hasFlag(kQvElementFlag_Background))
-        throw RuntimeError(kQvError_CannotSetProperty, enabled ? "backgroundColor" : "disabledBackgroundColor");
+        throw RuntimeError(
+            kQvError_CannotSetProperty, enabled ? "backgroundColor" : "disabledBackgroundColor");
     state.setBackgroundColor(toBrush(element, brush).get(), enabled);
 }
 

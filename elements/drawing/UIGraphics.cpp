@@ -363,8 +363,8 @@ void UIGraphics::drawFocusRing(const Array& arguments)
 {
     enum Argument { kX, kY, kWidth, kHeight };
     const ZtCore::Point origin{getNumber(arguments, kX), getNumber(arguments, kY)};
-    const Rect bounds{
-        origin.x, origin.y, origin.x + getNumber(arguments, kWidth), origin.y + getNumber(arguments, kHeight)};
+    const Rect bounds{origin.x, origin.y, origin.x + getNumber(arguments, kWidth),
+        origin.y + getNumber(arguments, kHeight)};
     getGraphicsInterface().drawFocusRing(bounds);
 }
 

@@ -10,8 +10,8 @@ namespace Quorvel {
 class UIPath;
 struct DrawState;
 
-/// An element's `graphics`: its font and colours, a current path, and drawing while `onDraw` runs. It does not
-/// keep the element; without one, or without its widget, operations throw kQvError_BadObject.
+/// An element's `graphics`: its font and colours, a current path, and drawing while `onDraw` runs. It does
+/// not keep the element; without one, or without its widget, operations throw kQvError_BadObject.
 class UIGraphics : public ZtCore::WithProperties<UIGraphics, LiveObject> {
 public:
     static const ZtCore::PropertyTable mPropertiesInfo;

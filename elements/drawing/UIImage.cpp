@@ -41,7 +41,8 @@ std::vector<std::uint8_t> readFile(const FileSpec& location, std::size_t limit =
 {
     ZtCore::File file(location);
     std::string bytes;
-    if (!location.isFile() || file.open(ZtCore::File::Mode::Read) != kQvOK || file.read(bytes, limit) != kQvOK)
+    if (!location.isFile() || file.open(ZtCore::File::Mode::Read) != kQvOK
+        || file.read(bytes, limit) != kQvOK)
         return {};
     return {bytes.begin(), bytes.end()};
 }

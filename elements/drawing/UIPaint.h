@@ -49,8 +49,6 @@ protected:
     }
 
 private:
-
-
     Type mType;
     String mTheme;
     std::optional<Color> mColor;

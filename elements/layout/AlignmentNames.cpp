@@ -20,7 +20,7 @@ const ZtCore::LivePropertyInfo* findRow(Predicate matches)
 
 String getAlignmentName(Alignment alignment)
 {
-    const auto* found = findRow([&](const auto& row) { return Alignment {row.id} == alignment; });
+    const auto* found = findRow([&](const auto& row) { return Alignment{row.id} == alignment; });
     return found ? found->name : String();
 }
 
@@ -28,7 +28,7 @@ std::optional<Alignment> findAlignment(const String& name)
 {
     const String capitals = name.toUpper();
     const auto* found = findRow([&](const auto& row) { return capitals == row.name; });
-    return found ? std::optional(Alignment {found->id}) : std::nullopt;
+    return found ? std::optional(Alignment{found->id}) : std::nullopt;
 }
 
 std::optional<Alignment> toAlignment(const Variant& value)
@@ -36,7 +36,7 @@ std::optional<Alignment> toAlignment(const Variant& value)
     if (value.isString())
         return findAlignment(value.toString());
     const auto* found = findRow([&](const auto& row) { return value == row.id; });
-    return found ? std::optional(Alignment {found->id}) : std::nullopt;
+    return found ? std::optional(Alignment{found->id}) : std::nullopt;
 }
 
 } // namespace Quorvel

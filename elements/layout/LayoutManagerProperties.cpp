@@ -11,7 +11,7 @@ namespace {
 
 LayoutMode toLayoutMode(const Variant& value)
 {
-    const LayoutMode mode {value.getInteger()};
+    const LayoutMode mode{value.getInteger()};
     return mode == LayoutMode::Recalculate || mode == LayoutMode::Fill ? mode : LayoutMode::Automatic;
 }
 
@@ -41,7 +41,8 @@ const PropertyTable LayoutManagerProperties::mPropertiesInfo = {
     {"resize", kQvProperty_Resize, kMethod},
 };
 
-int LayoutManagerProperties::call(LiveObject& object, int id, const Array& arguments, Variant& result, Error* error)
+int LayoutManagerProperties::call(
+    LiveObject& object, int id, const Array& arguments, Variant& result, Error* error)
 {
     result = {};
     const Ref<LayoutManagerBase> manager = dynamic_cast<LayoutManagerBase*>(&object);

@@ -104,7 +104,8 @@ int MenuElementProperties::put(LiveObject& object, int id, const Variant& value,
     });
 }
 
-int MenuElementProperties::call(LiveObject& object, int id, const Array& arguments, Variant& result, Error* error)
+int MenuElementProperties::call(
+    LiveObject& object, int id, const Array& arguments, Variant& result, Error* error)
 {
     return guarded(id, error, [&] {
         switch (id) {

@@ -35,19 +35,20 @@ ProxyWindowElement::ProxyWindowElement(UIWorkspace* workspace)
 
 void ProxyWindowElement::declarePropertyRules()
 {
-    setReadOnlyProperties({ kQvProperty_Active, kQvProperty_Bounds, kQvProperty_CancelElement,
+    setReadOnlyProperties({kQvProperty_Active, kQvProperty_Bounds, kQvProperty_CancelElement,
         kQvProperty_DefaultElement, kQvProperty_Enabled, kQvProperty_FrameBounds, kQvProperty_FrameLocation,
         kQvProperty_FrameSize, kQvProperty_HelpTip, kQvProperty_Location, kQvProperty_Maximized,
         kQvProperty_Minimized, kQvProperty_MaximumSize, kQvProperty_MinimumSize, kQvProperty_PreferredSize,
-        kQvProperty_Size, kQvProperty_Text, kQvProperty_Title, kQvProperty_Visible });
-    setHiddenProperties({ kQvProperty_Center, kQvProperty_Close, kQvProperty_Hide, kQvProperty_Layout,
-        kQvProperty_Show, kQvProperty_Update });
-    setVolatileProperties({ kQvProperty_Active, kQvProperty_Enabled, kQvProperty_FrameLocation, kQvProperty_FrameSize,
-        kQvProperty_Location, kQvProperty_Maximized, kQvProperty_Minimized, kQvProperty_Size, kQvProperty_Text,
-        kQvProperty_Visible });
+        kQvProperty_Size, kQvProperty_Text, kQvProperty_Title, kQvProperty_Visible});
+    setHiddenProperties({kQvProperty_Center, kQvProperty_Close, kQvProperty_Hide, kQvProperty_Layout,
+        kQvProperty_Show, kQvProperty_Update});
+    setVolatileProperties({kQvProperty_Active, kQvProperty_Enabled, kQvProperty_FrameLocation,
+        kQvProperty_FrameSize, kQvProperty_Location, kQvProperty_Maximized, kQvProperty_Minimized,
+        kQvProperty_Size, kQvProperty_Text, kQvProperty_Visible});
 }
 
-Ref<ElementBase> ProxyWindowElement::wrapHostWindow(UIWorkspace* workspace, void* hostNode, UIWidgetCreator creator, Error* error)
+Ref<ElementBase> ProxyWindowElement::wrapHostWindow(
+    UIWorkspace* workspace, void* hostNode, UIWidgetCreator creator, Error* error)
 {
     Ref<ElementBase> proxy;
     const int code = guarded(error, [&] {

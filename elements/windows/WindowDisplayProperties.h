@@ -4,8 +4,8 @@
 
 namespace Quorvel {
 
-/// `show`, `hide` and `visible` of a window. The user can close a window too, so only its widget knows whether it
-/// is visible.
+/// `show`, `hide` and `visible` of a window. The user can close a window too, so only its widget knows
+/// whether it is visible.
 class WindowDisplayProperties : public DisplayProperties {
 public:
     int get(LiveObject& object, int id, Variant& value, Error* error) override;

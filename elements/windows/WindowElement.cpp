@@ -34,8 +34,8 @@ UIWidget* widgetOf(const ElementBase* element)
 WindowElement::WindowElement()
     : WindowElementBase({}, kWindowFlags, kQvEventOnShow)
 {
-    attachComponents<ChildnameProperties, ComponentProperties, ContainerProperties, WindowProperties, ControlProperties,
-        TextProperties, WindowGeometryProperties, WindowDisplayProperties>();
+    attachComponents<ChildnameProperties, ComponentProperties, ContainerProperties, WindowProperties,
+        ControlProperties, TextProperties, WindowGeometryProperties, WindowDisplayProperties>();
 }
 
 void WindowElement::registerClass(UIWidgetCreator creator)
@@ -45,7 +45,7 @@ void WindowElement::registerClass(UIWidgetCreator creator)
     prototype->becomeWindowRoot();
     prototype->registerWidgetCreator({}, creator);
     prototype->registerPrototype();
-    for (const char* type : { kQvWinTypeDialog, kQvWinTypePalette, kQvWinTypeWindow })
+    for (const char* type : {kQvWinTypeDialog, kQvWinTypePalette, kQvWinTypeWindow})
         registerType(type, kQvWindowClassName, nullptr, kQvNoParentClass);
 }
 
@@ -79,7 +79,7 @@ int WindowElement::initialize(const Array& arguments, Error* error)
 {
     return guarded(error, [&] {
         ModalSessions::get().disable(*this);
-        for (const int id : { kQvProperty_LayoutDirection, kQvProperty_TextDirection })
+        for (const int id : {kQvProperty_LayoutDirection, kQvProperty_TextDirection})
             put(id, getInheritedProperty(id, nullptr));
 
         const int code = WindowElementBase::initialize(arguments, error);
@@ -172,10 +172,12 @@ void WindowElement::clampToScreen()
         return;
 
     // Compared as unsigned, so that an extent that was never given becomes the limit.
-    const auto clamp = [](int extent, int limit) { return static_cast<int>(std::min<unsigned>(extent, limit)); };
+    const auto clamp = [](int extent, int limit) {
+        return static_cast<int>(std::min<unsigned>(extent, limit));
+    };
     const Size size = stored.as<Dimension>()->getSize();
     const Size limit = toLogicalUnits(Factory::getCurrent().getFrameworkInfo().getLargestWindowSize());
-    const Size clamped { clamp(size.width, limit.width), clamp(size.height, limit.height) };
+    const Size clamped{clamp(size.width, limit.width), clamp(size.height, limit.height)};
     if (clamped != size)
         put(kQvProperty_Size, makeRef<Dimension>(clamped));
 }

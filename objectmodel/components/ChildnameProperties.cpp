@@ -12,15 +12,15 @@ constexpr int kIDOffset = LiveObject::kFirstGenericID - LiveObject::kFirstOwnID;
 } // namespace
 
 const PropertyTable ChildnameProperties::mPropertiesInfo = {
-    { "", kQvProperty_AddNamedChild, kMethod | ZtCore::kUnlisted },
-    { "", kQvProperty_RemoveNamedChild, kMethod | ZtCore::kUnlisted },
+    {"", kQvProperty_AddNamedChild, kMethod | ZtCore::kUnlisted},
+    {"", kQvProperty_RemoveNamedChild, kMethod | ZtCore::kUnlisted},
 };
 
 ZtCore::Member ChildnameProperties::findGenericMember(LiveObject& object, const String& name)
 {
     LiveObject* holder = elementOf(object).findNamedChildren();
     const auto id = holder ? holder->getIDForName(name) : std::nullopt;
-    return id ? ZtCore::Member { ZtCore::Member::Kind::Property, *id + kIDOffset } : ZtCore::Member();
+    return id ? ZtCore::Member{ZtCore::Member::Kind::Property, *id + kIDOffset} : ZtCore::Member();
 }
 
 std::vector<String> ChildnameProperties::getGenericNames(LiveObject& object)
@@ -31,7 +31,8 @@ std::vector<String> ChildnameProperties::getGenericNames(LiveObject& object)
 
 int ChildnameProperties::get(LiveObject& object, int id, Variant& value, Error* error)
 {
-    return guarded(id, error, [&] { return elementOf(object).getNamedChildren().get(id - kIDOffset, value); });
+    return guarded(
+        id, error, [&] { return elementOf(object).getNamedChildren().get(id - kIDOffset, value); });
 }
 
 int ChildnameProperties::put(LiveObject& object, int id, const Variant& value, Error* error)
@@ -51,7 +52,8 @@ int ChildnameProperties::call(LiveObject& object, int id, const Array& arguments
         const String name = arguments[kName].toString();
         if (id == kQvProperty_AddNamedChild)
             return holder.putByName(name, arguments[kChild]);
-        return id == kQvProperty_RemoveNamedChild && holder.deleteProperty(name) ? kQvOK : kQvError_NoSuchMethod;
+        return id == kQvProperty_RemoveNamedChild && holder.deleteProperty(name) ? kQvOK
+                                                                                 : kQvError_NoSuchMethod;
     });
 }
 

@@ -40,8 +40,8 @@ Variant normalizeWritingDirection(const Variant& value)
         return nullptr;
 
     constexpr std::pair<const char*, WritingDirection> kDirections[] = {
-        { "LTR", WritingDirection::LeftToRight },
-        { "RTL", WritingDirection::RightToLeft },
+        {"LTR", WritingDirection::LeftToRight},
+        {"RTL", WritingDirection::RightToLeft},
     };
     for (const auto& [name, direction] : kDirections) {
         const Variant number = static_cast<int>(direction);
@@ -58,7 +58,8 @@ Variant resolveInheritedValue(ElementBase& element, int id, const Variant& value
 
 bool isLeftToRight(ElementBase& element, int id, const Variant& value)
 {
-    return resolveInheritedValue(element, id, value).getInteger() == static_cast<int>(WritingDirection::LeftToRight);
+    return resolveInheritedValue(element, id, value).getInteger()
+        == static_cast<int>(WritingDirection::LeftToRight);
 }
 
 String toNewType(const ElementBase& element, const Variant& value)
@@ -80,19 +81,19 @@ Variant toIndent(const Variant& value)
 } // namespace
 
 const PropertyTable ComponentProperties::mPropertiesInfo = {
-    { "alignment", kQvProperty_Alignment, kReadWrite, "string;;;center" },
-    { "children", kQvProperty_Children, kReadOnly, "object;;;;true" },
-    { "properties", kQvProperty_CreationProps, kReadWrite, "object" },
-    { "enabled", kQvProperty_Enabled, kReadWrite, "boolean;;;true" },
-    { "helpTip", kQvProperty_HelpTip, kReadWrite, "string" },
-    { "indent", kQvProperty_Indent, kReadWrite, "number;0;;0" },
-    { "layoutDirection", kQvProperty_LayoutDirection, kReadWrite | ZtCore::kUnlisted, "number" },
-    { "parent", kQvProperty_Parent, kReadOnly, "object" },
-    { "textDirection", kQvProperty_TextDirection, kReadWrite, "number" },
-    { "window", kQvProperty_Window, kReadOnly, "object" },
-    { "toSource", kQvProperty_ToSource, kMethod, "string" },
-    { "type", kQvProperty_Type, kReadWrite, "string" },
-    { "", kQvProperty_Name, kReadOnly | ZtCore::kUnlisted },
+    {"alignment", kQvProperty_Alignment, kReadWrite, "string;;;center"},
+    {"children", kQvProperty_Children, kReadOnly, "object;;;;true"},
+    {"properties", kQvProperty_CreationProps, kReadWrite, "object"},
+    {"enabled", kQvProperty_Enabled, kReadWrite, "boolean;;;true"},
+    {"helpTip", kQvProperty_HelpTip, kReadWrite, "string"},
+    {"indent", kQvProperty_Indent, kReadWrite, "number;0;;0"},
+    {"layoutDirection", kQvProperty_LayoutDirection, kReadWrite | ZtCore::kUnlisted, "number"},
+    {"parent", kQvProperty_Parent, kReadOnly, "object"},
+    {"textDirection", kQvProperty_TextDirection, kReadWrite, "number"},
+    {"window", kQvProperty_Window, kReadOnly, "object"},
+    {"toSource", kQvProperty_ToSource, kMethod, "string"},
+    {"type", kQvProperty_Type, kReadWrite, "string"},
+    {"", kQvProperty_Name, kReadOnly | ZtCore::kUnlisted},
 };
 
 void ComponentProperties::initialize(ElementBase&)

@@ -26,7 +26,8 @@ Variant getFrameworkDefault(ElementBase& container, int id)
     case kQvProperty_Spacing: {
         const auto spacing = framework.getDefaultSpacing(container);
         const Variant orientation = container.read(kQvProperty_Orientation);
-        return orientation.isUndefined() || orientation.toString().ucmp("row") == 0 ? spacing.horizontal : spacing.vertical;
+        return orientation.isUndefined() || orientation.toString().ucmp("row") == 0 ? spacing.horizontal
+                                                                                    : spacing.vertical;
     }
     default:
         return {};
@@ -49,7 +50,8 @@ Ref<Margins> toMargins(ElementBase& container, const Variant& value)
 {
     // The stored object, changed in place, would equal its copy, and the write would pass for no change.
     auto margins = makeRef<Margins>(value);
-    if (const LiveObject* stored = container.getProperty(kQvProperty_Margins).getLiveObject(); stored && stored == value.getLiveObject())
+    if (const LiveObject* stored = container.getProperty(kQvProperty_Margins).getLiveObject();
+        stored && stored == value.getLiveObject())
         margins->setObjectID(stored->getObjectID() + 1);
     return margins;
 }
@@ -66,7 +68,8 @@ Ref<ElementBase> addChild(ElementBase& container, const Array& arguments)
     const auto [type, resource] = splitTypeSpec(arguments[kType].toString());
     if (!container.isValidChildType(type))
         throw RuntimeError(kQvError_BadElementType, type);
-    return container.addChild(type, resource.isEmpty() ? arguments.from(kCreationArguments) : Array(), resource, arguments[kBounds]);
+    return container.addChild(type, resource.isEmpty() ? arguments.from(kCreationArguments) : Array(),
+        resource, arguments[kBounds]);
 }
 
 /// A name may also be what the container's `find` knows, such as the text of a tab.
@@ -88,7 +91,8 @@ void removeChild(ElementBase& container, const Array& arguments)
     const Variant& target = arguments[0];
     if (target.isNumber()) {
         const auto& children = container.getChildren();
-        return container.removeChild(*children[toIntegerInRange(target, 0, static_cast<int>(children.size()) - 1)]);
+        return container.removeChild(
+            *children[toIntegerInRange(target, 0, static_cast<int>(children.size()) - 1)]);
     }
 
     const Variant found = target.getLiveObject() ? target : findChildByName(container, arguments);
@@ -103,14 +107,14 @@ void removeChild(ElementBase& container, const Array& arguments)
 } // namespace
 
 const PropertyTable ContainerProperties::mPropertiesInfo = {
-    { "add", kQvProperty_Add, kMethod, "object,type:string,bounds:object,optional:any" },
-    { "alignChildren", kQvProperty_AlignChildren, kReadWrite, "string;;;center" },
-    { "children", kQvProperty_Children, kReadOnly, "object;;;;true" },
-    { "layout", kQvProperty_Layout, kReadWrite, "LayoutManager" },
-    { "margins", kQvProperty_Margins, kReadWrite, "number" },
-    { "orientation", kQvProperty_Orientation, kReadWrite, "string" },
-    { "remove", kQvProperty_Remove, kMethod, "undefined,index:number" },
-    { "spacing", kQvProperty_Spacing, kReadWrite, "number" },
+    {"add", kQvProperty_Add, kMethod, "object,type:string,bounds:object,optional:any"},
+    {"alignChildren", kQvProperty_AlignChildren, kReadWrite, "string;;;center"},
+    {"children", kQvProperty_Children, kReadOnly, "object;;;;true"},
+    {"layout", kQvProperty_Layout, kReadWrite, "LayoutManager"},
+    {"margins", kQvProperty_Margins, kReadWrite, "number"},
+    {"orientation", kQvProperty_Orientation, kReadWrite, "string"},
+    {"remove", kQvProperty_Remove, kMethod, "undefined,index:number"},
+    {"spacing", kQvProperty_Spacing, kReadWrite, "number"},
 };
 
 void ContainerProperties::attachedTo(ElementBase& element)
@@ -150,7 +154,8 @@ int ContainerProperties::put(LiveObject& object, int id, const Variant& value, E
     });
 }
 
-int ContainerProperties::call(LiveObject& object, int id, const Array& arguments, Variant& result, Error* error)
+int ContainerProperties::call(
+    LiveObject& object, int id, const Array& arguments, Variant& result, Error* error)
 {
     return guarded(id, error, [&] {
         switch (id) {

@@ -5,10 +5,10 @@
 namespace Quorvel {
 
 const PropertyTable DisplayProperties::mPropertiesInfo = {
-    { "graphics", kQvProperty_Graphics, kReadOnly, "object" },
-    { "visible", kQvProperty_Visible, kReadWrite, "boolean;;;true" },
-    { "show", kQvProperty_Show, kMethod, "any" },
-    { "hide", kQvProperty_Hide, kMethod, "undefined" },
+    {"graphics", kQvProperty_Graphics, kReadOnly, "object"},
+    {"visible", kQvProperty_Visible, kReadWrite, "boolean;;;true"},
+    {"show", kQvProperty_Show, kMethod, "any"},
+    {"hide", kQvProperty_Hide, kMethod, "undefined"},
 };
 
 void DisplayProperties::initialize(ElementBase&)
@@ -18,9 +18,8 @@ void DisplayProperties::initialize(ElementBase&)
 
 int DisplayProperties::put(LiveObject& object, int id, const Variant& value, Error* error)
 {
-    return guarded(id, error, [&] {
-        return id == kQvProperty_Visible ? store(object, id, value.getBool()) : kQvError_Undefined;
-    });
+    return guarded(id, error,
+        [&] { return id == kQvProperty_Visible ? store(object, id, value.getBool()) : kQvError_Undefined; });
 }
 
 int DisplayProperties::call(LiveObject& object, int id, const Array&, Variant& result, Error* error)

@@ -27,7 +27,8 @@ std::size_t ChildrenArray::getLength()
         return children.size();
     if (!membersLead())
         return getScatteredMembers().size();
-    const auto end = std::ranges::partition_point(children, [&](const auto& child) { return isMember(*child); });
+    const auto end =
+        std::ranges::partition_point(children, [&](const auto& child) { return isMember(*child); });
     return static_cast<std::size_t>(end - children.begin());
 }
 

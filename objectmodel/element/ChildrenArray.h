@@ -5,8 +5,9 @@
 
 namespace Quorvel {
 
-/// What `children` and `items` give: the children that an element had when it was read, less those removed since.
-/// It copies nothing. Children are numbered as they come, so its members are those below a certain number.
+/// What `children` and `items` give: the children that an element had when it was read, less those removed
+/// since. It copies nothing. Children are numbered as they come, so its members are those below a certain
+/// number.
 class ChildrenArray : public ZtCore::LiveCollection {
 public:
     explicit ChildrenArray(ElementBase& owner);

@@ -16,7 +16,8 @@ Rect computeWindowBounds(ElementBase& element)
     Rect bounds = element.getBounds();
     if (!element.getParent())
         bounds.moveBy(-bounds.left, -bounds.top);
-    for (ElementBase* ancestor = element.getParent(); ancestor && ancestor->getParent(); ancestor = ancestor->getParent()) {
+    for (ElementBase* ancestor = element.getParent(); ancestor && ancestor->getParent();
+         ancestor = ancestor->getParent()) {
         const Rect origin = ancestor->getBounds();
         bounds.moveBy(origin.left, origin.top);
     }
@@ -57,7 +58,8 @@ Rect ElementBase::getWindowBounds()
 Size ElementBase::getPreferredSize()
 {
     UIWidget* widget = getWidget();
-    return toLogicalUnits(widget ? widget->getPreferredSize() : Factory::getCurrent().getFrameworkInfo().getDefaultSize(*this));
+    return toLogicalUnits(
+        widget ? widget->getPreferredSize() : Factory::getCurrent().getFrameworkInfo().getDefaultSize(*this));
 }
 
 Rect ElementBase::getOutset()

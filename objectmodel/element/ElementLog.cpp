@@ -51,13 +51,15 @@ void ElementBase::logErrorOrWarning(const String& text, bool isError) const
 
 void ElementBase::logFrameworkEvent(const char* text) const
 {
-    writeLog(kQvLog_FrameworkEvents, [&] { return String::print("%ls framework event %s", describe(), text); });
+    writeLog(
+        kQvLog_FrameworkEvents, [&] { return String::print("%ls framework event %s", describe(), text); });
 }
 
 void ElementBase::logEventHandler(const String& handlerName, const char* text) const
 {
-    writeLog(kQvLog_Events,
-        [&] { return String::print("%ls %ls event %s", describe(), handlerName, text ? text : "handler called"); });
+    writeLog(kQvLog_Events, [&] {
+        return String::print("%ls %ls event %s", describe(), handlerName, text ? text : "handler called");
+    });
 }
 
 void ElementBase::logEvent(QvEventObject& event, const char* text) const
@@ -65,7 +67,8 @@ void ElementBase::logEvent(QvEventObject& event, const char* text) const
     writeLog(kQvLog_Events, [&] {
         if (holdsSecret() && dynamic_cast<W3CKeyboardEventObject*>(&event))
             return String();
-        return String::print("%ls %ls%ls", describe(), event.getLogInfo(), text ? String::print(": event %s", text) : String());
+        return String::print("%ls %ls%ls", describe(), event.getLogInfo(),
+            text ? String::print(": event %s", text) : String());
     });
 }
 

@@ -15,7 +15,8 @@ HashTable<T>& innerTable(HashTable<HashTable<T>>& tables, const String& name)
 }
 
 template <class T>
-const T* findIgnoringCase(const HashTable<HashTable<T>>& tables, const String& outerName, const String& innerName)
+const T* findIgnoringCase(
+    const HashTable<HashTable<T>>& tables, const String& outerName, const String& innerName)
 {
     const HashTable<T>* table = tables.find(outerName, LetterCase::Ignored);
     return table ? table->find(innerName, LetterCase::Ignored) : nullptr;
@@ -41,8 +42,8 @@ ElementBase* ElementRegistry::findPrototype(const String& className) const
     return mPrototypes.get(className).get();
 }
 
-void ElementRegistry::addType(const String& parentClass, const String& word, const String& className,
-    ZtCore::Listener* notifier)
+void ElementRegistry::addType(
+    const String& parentClass, const String& word, const String& className, ZtCore::Listener* notifier)
 {
     ElementBase* prototype = findPrototype(className);
     if (!prototype)
@@ -50,7 +51,7 @@ void ElementRegistry::addType(const String& parentClass, const String& word, con
     auto& types = innerTable(mTypes, parentClass);
     if (types.find(word))
         throw RuntimeError(kQvError_CannotChangeRegistration, word);
-    types.set(word, { word, prototype, notifier });
+    types.set(word, {word, prototype, notifier});
     mHasTypeNotifiers |= notifier != nullptr;
 }
 
@@ -66,14 +67,16 @@ const ElementRegistry::Type* ElementRegistry::findType(const String& parentClass
     return findIgnoringCase(mTypes, parentClass, word);
 }
 
-const ElementRegistry::Type* ElementRegistry::findChildType(const String& parentClass, const String& word) const
+const ElementRegistry::Type* ElementRegistry::findChildType(
+    const String& parentClass, const String& word) const
 {
     static const String anyParentClass = kQvAnyParentClass;
     const Type* type = findType(parentClass, word);
     return type ? type : findType(anyParentClass, word);
 }
 
-UIWidgetCreator ElementRegistry::replaceCreator(const String& className, const String& theme, UIWidgetCreator creator)
+UIWidgetCreator ElementRegistry::replaceCreator(
+    const String& className, const String& theme, UIWidgetCreator creator)
 {
     const UIWidgetCreator previous = findCreator(className, theme);
     auto& creators = innerTable(mWidgetCreators, className);

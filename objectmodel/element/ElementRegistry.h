@@ -20,7 +20,8 @@ public:
     ElementBase* findPrototype(const String& className) const;
 
     /// These two compare exactly, and throw.
-    void addType(const String& parentClass, const String& word, const String& className, ZtCore::Listener* notifier);
+    void addType(
+        const String& parentClass, const String& word, const String& className, ZtCore::Listener* notifier);
     void removeType(const String& parentClass, const String& word);
     /// Ignores letter case.
     const Type* findType(const String& parentClass, const String& word) const;

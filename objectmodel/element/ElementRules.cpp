@@ -131,7 +131,8 @@ int ElementBase::showChildren(Error* error)
 
     return forEachChild([&](ElementBase& child) {
         Variant result;
-        return std::exchange(child.mHiddenByParent, false) ? child.call(kQvProperty_Show, {}, result, error) : kQvOK;
+        return std::exchange(child.mHiddenByParent, false) ? child.call(kQvProperty_Show, {}, result, error)
+                                                           : kQvOK;
     });
 }
 
@@ -142,7 +143,8 @@ int ElementBase::setContainerEnabled(bool enable, Error* error)
 
     return forEachChild([&](ElementBase& child) {
         if (enable)
-            return std::exchange(child.mDisabledByParent, false) ? child.put(kQvProperty_Enabled, true, error) : kQvOK;
+            return std::exchange(child.mDisabledByParent, false) ? child.put(kQvProperty_Enabled, true, error)
+                                                                 : kQvOK;
 
         Variant enabled;
         if (const int code = child.get(kQvProperty_Enabled, enabled, error))

@@ -17,13 +17,13 @@ unsigned toElementFlags(unsigned attributes)
 {
     using enum UIElementInterface::Attribute;
     constexpr std::pair<unsigned, unsigned> kFlagsOfAttributes[] = {
-        { kQvAttribute_IsContainer, kQvElementFlag_Container | kQvElementFlag_Background },
-        { kQvAttribute_CanNotify, kQvElementFlag_Control },
-        { kQvAttribute_HasText, kQvElementFlag_Text },
-        { kQvAttribute_HasTextSelection, kQvElementFlag_TextSelection },
-        { kQvAttribute_HasNumericValue, kQvElementFlag_NumericValue },
-        { kQvAttribute_HasBoolValue, kQvElementFlag_BoolValue },
-        { kQvAttribute_CanAcceptFocus, kQvElementFlag_CanAcceptFocus },
+        {kQvAttribute_IsContainer, kQvElementFlag_Container | kQvElementFlag_Background},
+        {kQvAttribute_CanNotify, kQvElementFlag_Control},
+        {kQvAttribute_HasText, kQvElementFlag_Text},
+        {kQvAttribute_HasTextSelection, kQvElementFlag_TextSelection},
+        {kQvAttribute_HasNumericValue, kQvElementFlag_NumericValue},
+        {kQvAttribute_HasBoolValue, kQvElementFlag_BoolValue},
+        {kQvAttribute_CanAcceptFocus, kQvElementFlag_CanAcceptFocus},
     };
 
     unsigned flags = kQvElementFlag_Graphics;
@@ -41,8 +41,8 @@ void ElementBase::registerPrototype()
     ElementRegistry::get().addPrototype(*this);
 }
 
-void ElementBase::registerType(const String& type, const String& className, ZtCore::Listener* notifier,
-    const String& parentClass)
+void ElementBase::registerType(
+    const String& type, const String& className, ZtCore::Listener* notifier, const String& parentClass)
 {
     ElementRegistry::get().addType(parentClass, type, className, notifier);
 }
@@ -52,8 +52,8 @@ void ElementBase::unregisterType(const String& type, const String& parentClass)
     ElementRegistry::get().removeType(parentClass, type);
 }
 
-int ElementBase::registerElementType(const String& type, const String& parentClass, ZtCore::Listener* notifier,
-    Error* error)
+int ElementBase::registerElementType(
+    const String& type, const String& parentClass, ZtCore::Listener* notifier, Error* error)
 {
     return guarded(error, [&] { registerType(type, getClassName(), notifier, parentClass); });
 }
@@ -71,7 +71,8 @@ int ElementBase::unregisterElementType(const String& type, Error* error)
 int ElementBase::defineCustomElement(const String& className, const String& type, unsigned attributes,
     ZtCore::Listener* notifier, Error* error)
 {
-    return guarded(error, [&] { CustomElement::defineClass(className, type, toElementFlags(attributes), notifier); });
+    return guarded(
+        error, [&] { CustomElement::defineClass(className, type, toElementFlags(attributes), notifier); });
 }
 
 bool ElementBase::isElementTypeRegistered(const String& type, const String& parentClass) const
@@ -107,7 +108,8 @@ ZtCore::Listener* ElementBase::getTypeNotifier() const
     if (!registry.hasTypeNotifiers())
         return nullptr;
 
-    for (const String& parentClass : { mParent ? mParent->getClassName() : kQvNoParentClass, String(kQvAnyParentClass) }) {
+    for (const String& parentClass :
+        {mParent ? mParent->getClassName() : kQvNoParentClass, String(kQvAnyParentClass)}) {
         if (const auto* type = registry.findType(parentClass, mType); type && type->notifier)
             return type->notifier;
     }

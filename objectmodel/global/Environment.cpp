@@ -10,7 +10,8 @@ namespace {
 
 enum EnvironmentID { kKeyboardState, kTextDirection };
 
-class QuorvelEnvironmentProperties : public WithProperties<QuorvelEnvironmentProperties, ZtCore::LiveComponent> {
+class QuorvelEnvironmentProperties
+    : public WithProperties<QuorvelEnvironmentProperties, ZtCore::LiveComponent> {
 public:
     static const PropertyTable mPropertiesInfo;
 

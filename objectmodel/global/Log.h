@@ -20,7 +20,10 @@ public:
     Callback setCallback(Callback callback, void* data);
     /// The mask, or none while there is nothing to write to.
     unsigned getWrittenCategories() const { return hasDestination() ? mMask : 0; }
-    bool isEnabled(unsigned categories) const { return hasDestination() && (mMask & categories) == categories; }
+    bool isEnabled(unsigned categories) const
+    {
+        return hasDestination() && (mMask & categories) == categories;
+    }
 
     /// A failure leaves the file that was open in use.
     int openFile(const ZtCore::FileSpec& location);

@@ -13,7 +13,8 @@ void QuorvelBase::publishWrittenCategories() const
         mWrittenCategories = mLog->getWrittenCategories();
 }
 
-QuorvelBase::MakeLogEntryCallback QuorvelBase::registerMakeLogEntryCallback(MakeLogEntryCallback callback, void* data)
+QuorvelBase::MakeLogEntryCallback QuorvelBase::registerMakeLogEntryCallback(
+    MakeLogEntryCallback callback, void* data)
 {
     const MakeLogEntryCallback previous = mLog->setCallback(callback, data);
     publishWrittenCategories();

@@ -19,8 +19,8 @@ String formatVersion(unsigned version)
     constexpr unsigned kDebugBit = 0x80000000;
     constexpr unsigned kFieldBits = 8;
     constexpr unsigned kFieldMask = 0xFF;
-    return String::print("%d.%d.%d%s", (version & ~kDebugBit) >> 2 * kFieldBits, version >> kFieldBits & kFieldMask,
-        version & kFieldMask, version & kDebugBit ? "d" : "");
+    return String::print("%d.%d.%d%s", (version & ~kDebugBit) >> 2 * kFieldBits,
+        version >> kFieldBits & kFieldMask, version & kFieldMask, version & kDebugBit ? "d" : "");
 }
 
 template <class T>

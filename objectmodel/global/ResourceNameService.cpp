@@ -55,7 +55,8 @@ const char* ResourceNameService::findNameForId(const ResourceEntry* table, unsig
     return nullptr;
 }
 
-std::optional<ResourceLocation> ResourceNameService::locate(const ResourceEntry* ResourceDictionary::*table, const String& name) const
+std::optional<ResourceLocation> ResourceNameService::locate(
+    const ResourceEntry* ResourceDictionary::*table, const String& name) const
 {
     for (const ResourceDictionary* dictionary : mDictionaries) {
         if (const ResourceEntry* entry = findEntry(dictionary->*table, name))

@@ -205,7 +205,9 @@ String UIWorkspace::getElementTitle(LiveObject& element)
 void UIWorkspace::setElementConfiguration(LiveObject& element, const String& configuration)
 {
     Variant ignored;
-    runOrThrow([&](Error* error) { return element.callByName("setConfiguration", {configuration}, ignored, error); });
+    runOrThrow([&](Error* error) {
+        return element.callByName("setConfiguration", {configuration}, ignored, error);
+    });
 }
 
 } // namespace Quorvel

@@ -49,7 +49,8 @@ bool hasTitleAndType(ElementBase& window, const String& title, const String& typ
 {
     const Variant text = window.read(kQvProperty_Text);
     const bool anyType = type.isEmpty() || type == "null";
-    return text.isDefined() && text.toString().ucmp(title) == 0 && (anyType || window.getType().ucmp(type) == 0);
+    return text.isDefined() && text.toString().ucmp(title) == 0
+        && (anyType || window.getType().ucmp(type) == 0);
 }
 
 /// Takes a window's name, or its type and its title.

@@ -9,11 +9,12 @@ namespace {
 using enum KeyModifierState::Modifier;
 
 /// "oscmnd" is the platform's command key. It stands before "cmnd", which is a part of it.
-constexpr BitName kShortcutPrefixes[] = {{kAlt, "alt+"}, {kControl, "oscmnd+"}, {kMeta, "cmd+"}, {kMeta, "cmnd+"},
-    {kControl, "ctrl+"}, {kAlt, "option+"}, {kShift, "shift+"}};
+constexpr BitName kShortcutPrefixes[] = {{kAlt, "alt+"}, {kControl, "oscmnd+"}, {kMeta, "cmd+"},
+    {kMeta, "cmnd+"}, {kControl, "ctrl+"}, {kAlt, "option+"}, {kShift, "shift+"}};
 
 constexpr BitName kModeWords[] = {{KeyModeState::kCapsLock, "capslock"}, {KeyModeState::kNumLock, "numlock"}};
-constexpr BitName kModifierWords[] = {{kAlt, "alt"}, {kShift, "shift"}, {kControl, "control"}, {kMeta, "win"}, {kMeta, "meta"}};
+constexpr BitName kModifierWords[] = {
+    {kAlt, "alt"}, {kShift, "shift"}, {kControl, "control"}, {kMeta, "win"}, {kMeta, "meta"}};
 
 constexpr struct {
     unsigned bit;

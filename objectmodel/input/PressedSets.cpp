@@ -19,7 +19,8 @@ String KeyModeState::getLogInfo() const
 
 String MouseButtonsState::getLogInfo() const
 {
-    constexpr BitName kNames[] = {{kLeft, "1"}, {kRight, "2"}, {kMiddle, "3"}, {kXButton1, "4"}, {kXButton2, "5"}};
+    constexpr BitName kNames[] = {
+        {kLeft, "1"}, {kRight, "2"}, {kMiddle, "3"}, {kXButton1, "4"}, {kXButton2, "5"}};
     return "MouseButtons:" + spellBits(getState(), kNames) + ": ";
 }
 

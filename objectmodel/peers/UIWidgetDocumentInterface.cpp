@@ -47,5 +47,4 @@ ElementBase* UIWidgetDocumentInterface::getStatusbarElement() const
     return requireDelegateInterface().getStatusbarElement();
 }
 
-
 } // namespace Quorvel

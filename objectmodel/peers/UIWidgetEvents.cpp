@@ -47,7 +47,8 @@ int UIWidget::uiElementNotifyEvent(const String& eventName) const
     return getElement().notifyEvent(eventName);
 }
 
-int UIWidget::uiElementNotifyEvent(const String& eventName, const Array& arguments, Variant& result, Error* error) const
+int UIWidget::uiElementNotifyEvent(
+    const String& eventName, const Array& arguments, Variant& result, Error* error) const
 {
     return getElement().notifyEvent(eventName, arguments, result, error);
 }

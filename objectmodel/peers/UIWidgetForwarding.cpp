@@ -177,5 +177,4 @@ KeyState UIWidget::getEventKeyState(const UIEvent& event)
     return answering(mDelegate).getEventKeyState(event);
 }
 
-
 } // namespace Quorvel

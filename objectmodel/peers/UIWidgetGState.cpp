@@ -31,7 +31,8 @@ void paintWithTheme(const UIWidgetGState& state, ThemeLookup lookUp, int themeId
 
 /// Fills the record from a brush or pen, or from the theme without one.
 template <class Record>
-void resolve(const UIWidgetGState& state, ThemeLookup lookUp, const UIPaint* paint, int defaultId, Record& record)
+void resolve(
+    const UIWidgetGState& state, ThemeLookup lookUp, const UIPaint* paint, int defaultId, Record& record)
 {
     const std::optional<int> themeId = paint ? paint->getThemeID() : defaultId;
     if (themeId)
@@ -117,7 +118,8 @@ UIWidgetGState* UIWidgetGState::findParentState() const
 
 /// The nearest value that is set, up the tree for as long as the states inherit.
 template <class Read>
-std::invoke_result_t<Read, const UIWidgetGState::Values&> UIWidgetGState::inherit(bool Values::*inherits, Read read) const
+std::invoke_result_t<Read, const UIWidgetGState::Values&> UIWidgetGState::inherit(
+    bool Values::*inherits, Read read) const
 {
     const Values& values = getValues();
     const auto own = read(values);
@@ -171,7 +173,8 @@ void UIWidgetGState::setColorInheritance(bool background, bool foreground)
 
 UIBrush* UIWidgetGState::getBackgroundColor(bool enabled) const
 {
-    return inherit(&Values::inheritBackground, [=](const Values& own) { return own.background[enabled].get(); });
+    return inherit(
+        &Values::inheritBackground, [=](const Values& own) { return own.background[enabled].get(); });
 }
 
 void UIWidgetGState::setBackgroundColor(UIBrush* brush, bool enabled)
@@ -183,7 +186,8 @@ void UIWidgetGState::setBackgroundColor(UIBrush* brush, bool enabled)
 
 UIPen* UIWidgetGState::getForegroundColor(bool enabled) const
 {
-    return inherit(&Values::inheritForeground, [=](const Values& own) { return own.foreground[enabled].get(); });
+    return inherit(
+        &Values::inheritForeground, [=](const Values& own) { return own.foreground[enabled].get(); });
 }
 
 void UIWidgetGState::setForegroundColor(UIPen* pen, bool enabled)
@@ -207,13 +211,15 @@ void UIWidgetGState::setFocusRingColor(UIBrush* brush)
 
 bool UIWidgetGState::getBGColor(bool enabled, Brush& brush) const
 {
-    resolve(getAnsweringState(), &UIWidgetGState::getThemeBGColor, getBackgroundColor(enabled), getDefaultThemeBGColor(enabled), brush);
+    resolve(getAnsweringState(), &UIWidgetGState::getThemeBGColor, getBackgroundColor(enabled),
+        getDefaultThemeBGColor(enabled), brush);
     return getValues().background[enabled] != nullptr;
 }
 
 bool UIWidgetGState::getTextColor(bool enabled, Pen& pen) const
 {
-    resolve(getAnsweringState(), &UIWidgetGState::getThemeTextColor, getForegroundColor(enabled), getDefaultThemeTextColor(enabled), pen);
+    resolve(getAnsweringState(), &UIWidgetGState::getThemeTextColor, getForegroundColor(enabled),
+        getDefaultThemeTextColor(enabled), pen);
     return getValues().foreground[enabled] != nullptr;
 }
 
@@ -243,7 +249,8 @@ void UIWidgetGState::getThemeTextColorForPen(int themeId, Pen& pen) const
 
 int UIWidgetGState::getDefaultThemeBGColor(bool enabled) const
 {
-    return inherit(&Values::inheritBackground, [=](const Values& own) { return own.defaultThemeBG[enabled]; });
+    return inherit(
+        &Values::inheritBackground, [=](const Values& own) { return own.defaultThemeBG[enabled]; });
 }
 
 void UIWidgetGState::setDefaultThemeBGColor(int enabledId, int disabledId)
@@ -253,7 +260,8 @@ void UIWidgetGState::setDefaultThemeBGColor(int enabledId, int disabledId)
 
 int UIWidgetGState::getDefaultThemeTextColor(bool enabled) const
 {
-    return inherit(&Values::inheritForeground, [=](const Values& own) { return own.defaultThemeText[enabled]; });
+    return inherit(
+        &Values::inheritForeground, [=](const Values& own) { return own.defaultThemeText[enabled]; });
 }
 
 void UIWidgetGState::setDefaultThemeTextColor(int enabledId, int disabledId)
@@ -263,7 +271,8 @@ void UIWidgetGState::setDefaultThemeTextColor(int enabledId, int disabledId)
 
 int UIWidgetGState::getSelectedThemeBGColor(bool enabled) const
 {
-    return inherit(&Values::inheritBackground, [=](const Values& own) { return own.selectedThemeBG[enabled]; });
+    return inherit(
+        &Values::inheritBackground, [=](const Values& own) { return own.selectedThemeBG[enabled]; });
 }
 
 void UIWidgetGState::setSelectedThemeBGColor(int enabledId, int disabledId)
@@ -273,13 +282,13 @@ void UIWidgetGState::setSelectedThemeBGColor(int enabledId, int disabledId)
 
 int UIWidgetGState::getSelectedThemeTextColor(bool enabled) const
 {
-    return inherit(&Values::inheritForeground, [=](const Values& own) { return own.selectedThemeText[enabled]; });
+    return inherit(
+        &Values::inheritForeground, [=](const Values& own) { return own.selectedThemeText[enabled]; });
 }
 
 void UIWidgetGState::setSelectedThemeTextColor(int enabledId, int disabledId)
 {
     editValues().selectedThemeText = {enabledId, disabledId};
 }
-
 
 } // namespace Quorvel

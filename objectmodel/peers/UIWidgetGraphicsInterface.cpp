@@ -32,7 +32,8 @@ Color lightenDistinct(const Color& color, float factor)
     for (int step = 0; step < kSteps; ++step) {
         const float scale = 1 + factor - static_cast<float>(step) * factor * kStepFraction;
         if (color.r * scale <= 1)
-            return {scaled(color.r, scale), scaled(color.g, scale), scaled(color.b, scale), step == 0 ? 1 : color.a};
+            return {scaled(color.r, scale), scaled(color.g, scale), scaled(color.b, scale),
+                step == 0 ? 1 : color.a};
     }
     return color;
 }

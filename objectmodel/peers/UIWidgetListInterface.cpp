@@ -163,5 +163,4 @@ void UIWidgetListInterface::itemInvalidate(ListItemElement&)
     throwNotSupported();
 }
 
-
 } // namespace Quorvel

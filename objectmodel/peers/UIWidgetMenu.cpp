@@ -50,5 +50,4 @@ void UIWidgetMenu::setChecked(bool)
     throwNotSupported();
 }
 
-
 } // namespace Quorvel

@@ -12,5 +12,4 @@ bool UIWidgetSelectionInterface::setSelection(LiveObject* child)
     return requireDelegateInterface().setSelection(child);
 }
 
-
 } // namespace Quorvel

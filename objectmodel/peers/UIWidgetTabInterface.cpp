@@ -22,5 +22,4 @@ void UIWidgetTabInterface::close()
     requireDelegateInterface().close();
 }
 
-
 } // namespace Quorvel

@@ -112,5 +112,4 @@ bool UIWidgetWindowInterface::areShortcutKeysVisible() const
     return requireDelegateInterface().areShortcutKeysVisible();
 }
 
-
 } // namespace Quorvel

@@ -77,7 +77,8 @@ String getEllipsis(UIWidgetGState& state)
 {
     const String ellipsis(kEllipsis);
     const TextExtent extent = state.measureString(ellipsis);
-    const bool isInFont = extent.width >= 1 && extent.height >= 1 && state.measureString("..").width < extent.width;
+    const bool isInFont =
+        extent.width >= 1 && extent.height >= 1 && state.measureString("..").width < extent.width;
     return isInFont ? ellipsis : "...";
 }
 
@@ -88,10 +89,13 @@ std::optional<String> truncateText(
         return std::nullopt;
 
     UIWidget& widget = element.requireWidget();
-    const auto fits = [&](const String& part) { return font.measureString(&widget, part).width <= maximumWidth; };
+    const auto fits = [&](const String& part) {
+        return font.measureString(&widget, part).width <= maximumWidth;
+    };
     const String ellipsis = mode == Truncation::None ? String() : getEllipsis(widget.getGState());
     const std::size_t length = text.length();
-    const std::size_t fitting = findLargestCount(0, length, [&](auto count) { return fits(getHead(text, count)); });
+    const std::size_t fitting =
+        findLargestCount(0, length, [&](auto count) { return fits(getHead(text, count)); });
     if (fitting == length || length <= ellipsis.length())
         return text;
     if (mode == Truncation::None)

@@ -30,8 +30,8 @@ bool MessageBoxProvider::confirm(const String& title, const String& text, bool n
 
 Variant MessageBoxProvider::prompt(const String& title, const String& text, const String& preset)
 {
-    const auto answer =
-        qelui::ui::ShowPrompt(stringToHostString(title), stringToHostString(text), stringToHostString(preset));
+    const auto answer = qelui::ui::ShowPrompt(
+        stringToHostString(title), stringToHostString(text), stringToHostString(preset));
     return answer ? Variant(hostStringToString(*answer)) : nullptr;
 }
 

@@ -73,7 +73,8 @@ void BrenloTextButton::onControlChanged()
 
     const Ref<WindowElementBase> window = getElement().getWindow();
     if (window && window->isDialog())
-        callElementMethod(*window, kQvProperty_Close, {mIsDefault ? kDefaultButtonResult : kCancelButtonResult});
+        callElementMethod(
+            *window, kQvProperty_Close, {mIsDefault ? kDefaultButtonResult : kCancelButtonResult});
 }
 
 bool BrenloTextButton::onNodeDraw(UI_Node& node, Penrake& penrake)

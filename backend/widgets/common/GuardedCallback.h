@@ -5,8 +5,8 @@
 namespace Quorvel {
 
 /// Makes a callback for the toolkit of a function that works on `widget`. A call holds the widget's element,
-/// and so the widget, whatever a script does meanwhile; it does nothing once the widget is invalid; and it logs
-/// a RuntimeError instead of passing it to the toolkit. A call that is skipped or fails answers false.
+/// and so the widget, whatever a script does meanwhile; it does nothing once the widget is invalid; and it
+/// logs a RuntimeError instead of passing it to the toolkit. A call that is skipped or fails answers false.
 ///
 /// The callback must be taken from its node before the widget is destroyed, which OwnedNode does.
 template <class Function>

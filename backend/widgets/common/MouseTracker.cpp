@@ -40,8 +40,9 @@ bool MouseTracker::dispatch(
     const bool wasPressed = mLastMouseType == EventID::MouseDown;
     const EventID type = track(event.GetAction());
 
-    MouseState state(type, toButton(event.GetButton()), toLocation(node.UI_LocalToGlobalF(event.GetPosition())),
-        toLocation(event.GetPosition()), event.GetClickCount(), event.GetMouseWheelDelta());
+    MouseState state(type, toButton(event.GetButton()),
+        toLocation(node.UI_LocalToGlobalF(event.GetPosition())), toLocation(event.GetPosition()),
+        event.GetClickCount(), event.GetMouseWheelDelta());
     state.setTarget(&element);
 
     const KeyModifierState modifiers = keyModifierStateFromOS();

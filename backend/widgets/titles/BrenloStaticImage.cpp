@@ -30,7 +30,8 @@ bool BrenloStaticImage::onNodeDraw(UI_Node& node, Penrake& penrake)
     // Whole coordinates keep the picture sharp.
     const qelui::Rect frame = getNode().UI_GetLocalRect();
     const auto [width, height] = getControlSize();
-    penrake.DrawImage(*picture, toHostRect((frame.width - width) / 2, (frame.height - height) / 2, width, height));
+    penrake.DrawImage(
+        *picture, toHostRect((frame.width - width) / 2, (frame.height - height) / 2, width, height));
     return true;
 }
 

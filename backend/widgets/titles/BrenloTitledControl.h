@@ -9,8 +9,8 @@ namespace Quorvel {
 template <class Node>
 class BrenloTitledControl : public BrenloTitledWidget {
 protected:
-    explicit BrenloTitledControl(
-        ElementBase& element, Mode mode = Mode::TitleView, boost::intrusive_ptr<Node> node = qelui::MakeRef<Node>())
+    explicit BrenloTitledControl(ElementBase& element, Mode mode = Mode::TitleView,
+        boost::intrusive_ptr<Node> node = qelui::MakeRef<Node>())
         : BrenloTitledWidget(element, std::move(node), mode)
     {
     }

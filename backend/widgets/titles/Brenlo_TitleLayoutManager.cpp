@@ -75,7 +75,8 @@ void Brenlo_TitleLayoutManager::showTitle(bool visible)
 void Brenlo_TitleLayoutManager::setTitleColor(const IFrameWidget::OptionalColor& color, bool enabled)
 {
     if (mTitleNode)
-        replaceThemeColor(**mTitleNode, enabled ? ThemeColor::Foreground : ThemeColor::DisabledForeground, color);
+        replaceThemeColor(
+            **mTitleNode, enabled ? ThemeColor::Foreground : ThemeColor::DisabledForeground, color);
 }
 
 void Brenlo_TitleLayoutManager::removeTitle()

@@ -8,7 +8,7 @@ namespace Quorvel {
 AxisLayout::AxisLayout(LayoutItems& items, Axis axis, const LayoutSettings& settings)
     : mSequential(settings.isSequential(axis))
     , mSpacing(settings.spacing)
-    , mMargins {toLength(settings.margins[axis].start), toLength(settings.margins[axis].end)}
+    , mMargins{toLength(settings.margins[axis].start), toLength(settings.margins[axis].end)}
 {
     groupByAlignment(items, axis, settings);
     assignGaps();
@@ -93,7 +93,7 @@ Length AxisLayout::positionGroups(Length extent)
 
 AxisLayout::Middle AxisLayout::findMiddle(Length extent) const
 {
-    Middle middle {mMargins.leading, mMargins.leading + extent, extent};
+    Middle middle{mMargins.leading, mMargins.leading + extent, extent};
     if (!mSequential)
         return middle;
 

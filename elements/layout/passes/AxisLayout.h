@@ -8,8 +8,8 @@ namespace Quorvel {
 /// All children of a container on one axis, in groups by their alignment.
 class AxisLayout {
 public:
-    /// Forms the groups and measures them. A child whose alignment is out of order joins the group before it, or
-    /// throws in a strict pass. The items must outlive this object.
+    /// Forms the groups and measures them. A child whose alignment is out of order joins the group before it,
+    /// or throws in a strict pass. The items must outlive this object.
     AxisLayout(LayoutItems& items, Axis axis, const LayoutSettings& settings);
 
     /// Gives each group its natural extent again.

@@ -140,7 +140,9 @@ void applyBounds(const LayoutItem& item, const LayoutSettings& settings)
 {
     ElementBase& child = *item.element;
     const auto& [horizontal, vertical] = item.spans;
-    const auto start = [](const LayoutSpan& span) { return narrow(span.position - toLength(span.overlap.start)); };
+    const auto start = [](const LayoutSpan& span) {
+        return narrow(span.position - toLength(span.overlap.start));
+    };
     const Variant location = makeRef<Point>(start(horizontal), start(vertical));
     runOrThrow([&](Error* error) { return child.put(kQvProperty_Location, location, error); });
     const bool resized = writeSize(child, kQvProperty_Size, toSize({horizontal.fullSize, vertical.fullSize}));
@@ -165,7 +167,8 @@ LayoutItems measureChildren(ElementBase& container, const LayoutSettings& settin
     for (const Ref<ElementBase>& child : container.getChildren())
         items.push_back({child});
 
-    const Alignments alignments = parseAlignment(readRequired(container, kQvProperty_AlignChildren), settings);
+    const Alignments alignments =
+        parseAlignment(readRequired(container, kQvProperty_AlignChildren), settings);
     for (LayoutItem& item : items)
         unlessRemoved(item, [&] { measureChild(item, settings, alignments); });
     std::erase_if(items, [](const LayoutItem& item) { return !item.element->isAlive(); });

@@ -53,8 +53,8 @@ Length LayoutGroup::lineUpInParallel()
 
 Length LayoutGroup::getShareOf(Length slack) const
 {
-    // The slack lacks the fixed children already. Taking them off again leaves room unused, but scripts' layouts
-    // are built on that.
+    // The slack lacks the fixed children already. Taking them off again leaves room unused, but scripts'
+    // layouts are built on that.
     Length flexible = 0;
     for (const LayoutSpan* span : mSpans) {
         if (span->isFixed())
@@ -124,7 +124,8 @@ void LayoutGroup::offsetItem(std::size_t index, Length delta)
     LayoutSpan& span = *mSpans[index];
     span.position += delta;
     if (delta < 0) {
-        const Length floor = mSequential && index > 0 ? mSpans[index - 1]->getEnd() + mSpacing : mGaps.leading;
+        const Length floor =
+            mSequential && index > 0 ? mSpans[index - 1]->getEnd() + mSpacing : mGaps.leading;
         span.position = std::max(span.position, floor);
     }
 }

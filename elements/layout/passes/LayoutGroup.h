@@ -27,8 +27,8 @@ public:
     /// Includes the overflow.
     Length getExtent() const { return mExtent; }
 
-    /// Places the children from the group's origin. A filling group is given the room that is `available` to it;
-    /// 0 asks for the natural extent.
+    /// Places the children from the group's origin. A filling group is given the room that is `available` to
+    /// it; 0 asks for the natural extent.
     void arrange(Length available = 0);
     /// Moves the arranged group from the container's origin to there.
     void moveTo(Length position);

@@ -41,7 +41,7 @@ struct LayoutSpan {
 /// One child, for the length of a pass.
 struct LayoutItem {
     Ref<ElementBase> element;
-    PerAxis<LayoutSpan> spans {};
+    PerAxis<LayoutSpan> spans{};
     /// The child is a container that a pass in LayoutMode::Fill has just left as it was; see LayoutChanges.
     bool settled = false;
 

@@ -38,7 +38,8 @@ void LayoutPass::layout()
     LayoutItems items = measureChildren(mContainer, mSettings);
     if (!items.empty()) {
         PerAxis<AxisLayout> axes = groupBothAxes(items, mSettings);
-        const Lengths content = computeContainerSize({axes.horizontal.getExtent(), axes.vertical.getExtent()});
+        const Lengths content =
+            computeContainerSize({axes.horizontal.getExtent(), axes.vertical.getExtent()});
         for (const Axis axis : kAxes)
             axes[axis].positionGroups(content[axis]);
         applyChildBounds(items, mSettings);
@@ -162,7 +163,7 @@ void LayoutPass::storePreferredSize(Lengths content)
 
 void LayoutPass::storeMarginOverlap(const Insets& overlap)
 {
-    if (overlap == Insets {} || !mContainer.isAlive() || mContainer.getClassName() != kQvGroupClassName)
+    if (overlap == Insets{} || !mContainer.isAlive() || mContainer.getClassName() != kQvGroupClassName)
         return;
 
     const Variant value = toRect(overlap);

@@ -68,7 +68,8 @@ void measureChildOverlaps(const ElementBase::Elements& children, LayoutSettings&
             if (!precedes)
                 margins.end = std::max(margins.end, outset[axis].end);
             if (follows && precedes)
-                settings.spacing = std::max(settings.spacing, toLength(previous[axis].end + outset[axis].start));
+                settings.spacing =
+                    std::max(settings.spacing, toLength(previous[axis].end + outset[axis].start));
         }
         previous = outset;
     }

@@ -5,8 +5,8 @@
 
 namespace Quorvel {
 
-/// Divides a change of a widget's size on one axis between its title and its control. Growth first brings each
-/// back to what it prefers, and the mode says who gets the rest.
+/// Divides a change of a widget's size on one axis between its title and its control. Growth first brings
+/// each back to what it prefers, and the mode says who gets the rest.
 struct SizeDistribution {
     /// For a title and a control that follow one another on the axis.
     void distributeShared(double delta);

@@ -23,7 +23,8 @@ TEST_F(BrenloWindowTest, TypeAndCreationPropertiesDecideTheFrame)
         {"'palette', '', undefined, {closeButton: false, resizeable: true}", Qt::Tool, {}, true},
         {"'window', '', undefined, {maximizeButton: false}", Qt::Window,
             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint, false},
-        {"'dialog', '', undefined, {borderless: true, resizeable: true}", Qt::Dialog, Qt::FramelessWindowHint, false},
+        {"'dialog', '', undefined, {borderless: true, resizeable: true}", Qt::Dialog, Qt::FramelessWindowHint,
+            false},
     };
     for (const auto& row : rows) {
         const QWidget& widget = node(String("w = new Window(") + row.arguments + ")").GetWidget();

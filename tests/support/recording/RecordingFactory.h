@@ -4,7 +4,8 @@
 
 namespace Quorvel::Testing {
 
-/// Registers every element class with a recording widget. Images are 16 by 12, and the resource "TestIcon" exists.
+/// Registers every element class with a recording widget. Images are 16 by 12, and the resource "TestIcon"
+/// exists.
 class RecordingFactory : public Factory {
 public:
     RecordingFactory();

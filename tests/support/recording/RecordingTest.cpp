@@ -6,7 +6,9 @@ namespace Quorvel::Testing {
 
 RecordingQuorvel::RecordingQuorvel()
 {
-    const auto recordDepth = [](unsigned depth, void* root) { static_cast<RecordingQuorvel*>(root)->modalDepths.push_back(depth); };
+    const auto recordDepth = [](unsigned depth, void* root) {
+        static_cast<RecordingQuorvel*>(root)->modalDepths.push_back(depth);
+    };
     init(recordDepth, this, nullptr);
     mFactory = std::make_unique<RecordingFactory>();
     registerResourceNameService(mFactory->getResourceNameService());
@@ -49,6 +51,7 @@ TEST_P(Portable, Script)
     runFile(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Portable, testing::ValuesIn(findTestScripts({ "objectmodel", "elements" })), nameTestScript);
+INSTANTIATE_TEST_SUITE_P(
+    , Portable, testing::ValuesIn(findTestScripts({"objectmodel", "elements"})), nameTestScript);
 
 } // namespace Quorvel::Testing

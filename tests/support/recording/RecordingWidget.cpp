@@ -26,7 +26,7 @@ public:
     TextExtent measureString(const String& text, std::optional<double> wrapWidth) const override
     {
         const Size size = getFont()->measureString(&getOwner(), text, wrapWidth);
-        return { static_cast<double>(size.width), static_cast<double>(size.height) };
+        return {static_cast<double>(size.width), static_cast<double>(size.height)};
     }
 
     void getThemeBGColor(int, Color&) const override {}
@@ -35,16 +35,17 @@ public:
 
 String describe(const UIWidgetGraphicsInterface::Color& color)
 {
-    return Variant(Array { color.r, color.g, color.b, color.a }).toString();
+    return Variant(Array{color.r, color.g, color.b, color.a}).toString();
 }
 
 /// As "move 1,2,0,0 line 3,4,0,0 ".
 String describe(std::span<const UIWidgetGraphicsInterface::Segment> path)
 {
-    constexpr const char* kNames[] = { "move", "line", "rect", "ellipse", "close" };
+    constexpr const char* kNames[] = {"move", "line", "rect", "ellipse", "close"};
     String text;
     for (const auto& step : path)
-        text += String::print("%s %ls ", kNames[step.type], Variant(Array { step.x, step.y, step.width, step.height }).toString());
+        text += String::print(
+            "%s %ls ", kNames[step.type], Variant(Array{step.x, step.y, step.width, step.height}).toString());
     return text;
 }
 
@@ -99,19 +100,21 @@ Array RecordingWidget::getNumbers(const char* creationProperty) const
 Size RecordingWidget::getFrameSize(Size inner)
 {
     const Array frame = getNumbers("frame");
-    return { inner.width + frame[0].getInteger(), inner.height + frame[1].getInteger() };
+    return {inner.width + frame[0].getInteger(), inner.height + frame[1].getInteger()};
 }
 
 Rect RecordingWidget::getOutset() const
 {
     const Array outset = getNumbers("outset");
-    return outset.isEmpty() ? Rect() : Rect { outset[0].getDouble(), outset[1].getDouble(), outset[2].getDouble(), outset[3].getDouble() };
+    return outset.isEmpty()
+        ? Rect()
+        : Rect{outset[0].getDouble(), outset[1].getDouble(), outset[2].getDouble(), outset[3].getDouble()};
 }
 
 void RecordingWidget::setBounds(const Rect& bounds)
 {
     mBounds = bounds;
-    write("bounds", Array { bounds.left, bounds.top, bounds.right, bounds.bottom });
+    write("bounds", Array{bounds.left, bounds.top, bounds.right, bounds.bottom});
 }
 
 void RecordingWidget::setActive(bool active)
@@ -135,7 +138,7 @@ void RecordingWidget::setTextDirection(bool leftToRight)
 
 TextRange RecordingWidget::getTextSelection() const
 {
-    return { read("selectionStart").getUInteger(), read("selectionEnd").getUInteger() };
+    return {read("selectionStart").getUInteger(), read("selectionEnd").getUInteger()};
 }
 
 void RecordingWidget::setTextSelection(TextRange selection)
@@ -152,7 +155,7 @@ void RecordingWidget::setImage(UIImage& image)
 ValueAndLimits RecordingWidget::getValueAndLimits() const
 {
     const auto number = [&](const char* name) { return read(name).isDefined() ? read(name).getDouble() : 0; };
-    return { number("value"), number("minimum"), number("maximum") };
+    return {number("value"), number("minimum"), number("maximum")};
 }
 
 void RecordingWidget::setValueAndLimits(const ValueAndLimits& range)
@@ -164,7 +167,8 @@ void RecordingWidget::setValueAndLimits(const ValueAndLimits& range)
 
 ScrollDeltas RecordingWidget::getScrollDeltas() const
 {
-    return read("step").isDefined() ? ScrollDeltas { read("step").getDouble(), read("jump").getDouble() } : ScrollDeltas();
+    return read("step").isDefined() ? ScrollDeltas{read("step").getDouble(), read("jump").getDouble()}
+                                    : ScrollDeltas();
 }
 
 void RecordingWidget::setScrollDeltas(const ScrollDeltas& deltas)
@@ -186,7 +190,8 @@ void RecordingWidget::doNotifyWithDetails(const String& eventName, const Array& 
 
 void RecordingWidget::strokePath(std::span<const Segment> path, const Pen& pen)
 {
-    recordCall(String::print("strokePath %lscolor %ls width %ls", describe(path), describe(pen.color), Variant(pen.lineWidth).toString()));
+    recordCall(String::print("strokePath %lscolor %ls width %ls", describe(path), describe(pen.color),
+        Variant(pen.lineWidth).toString()));
 }
 
 void RecordingWidget::fillPath(std::span<const Segment> path, const Brush& brush)
@@ -196,22 +201,25 @@ void RecordingWidget::fillPath(std::span<const Segment> path, const Brush& brush
 
 void RecordingWidget::drawImage(UIImage&, double x, double y, double width, double height)
 {
-    recordCall("drawImage " + Variant(Array { x, y, width, height }).toString());
+    recordCall("drawImage " + Variant(Array{x, y, width, height}).toString());
 }
 
 void RecordingWidget::drawString(const String& text, const Pen&, double x, double y, UIFont* font)
 {
-    recordCall(String::print("drawString %ls at %ls in %ls", text, Variant(Array { x, y }).toString(), Variant(font).toString()));
+    recordCall(String::print(
+        "drawString %ls at %ls in %ls", text, Variant(Array{x, y}).toString(), Variant(font).toString()));
 }
 
-void RecordingWidget::drawStringWithMnemonic(const String& text, const Pen& pen, double x, double y, UIFont* font)
+void RecordingWidget::drawStringWithMnemonic(
+    const String& text, const Pen& pen, double x, double y, UIFont* font)
 {
     drawString("with mnemonic " + text, pen, x, y, font);
 }
 
 void RecordingWidget::drawFocusRing(const Rect& bounds)
 {
-    recordCall("drawFocusRing " + Variant(Array { bounds.left, bounds.top, bounds.right, bounds.bottom }).toString());
+    recordCall(
+        "drawFocusRing " + Variant(Array{bounds.left, bounds.top, bounds.right, bounds.bottom}).toString());
 }
 
 } // namespace Quorvel::Testing

@@ -63,7 +63,8 @@ public:
     void fillPath(std::span<const Segment> path, const Brush& brush) override;
     void drawImage(UIImage& image, double x, double y, double width, double height) override;
     void drawString(const String& text, const Pen& pen, double x, double y, UIFont* font) override;
-    void drawStringWithMnemonic(const String& text, const Pen& pen, double x, double y, UIFont* font) override;
+    void drawStringWithMnemonic(
+        const String& text, const Pen& pen, double x, double y, UIFont* font) override;
     void drawFocusRing(const Rect& bounds) override;
     void drawOSControl() override { recordCall("drawOSControl"); }
 

@@ -16,7 +16,8 @@ RecordingWindow::RecordingWindow(ElementBase& element)
 
 void* RecordingWindow::getInterface(UIWidgetInterfaceID id)
 {
-    return id == kWindowInterfaceID ? static_cast<UIWidgetWindowInterface*>(this) : RecordingWidget::getInterface(id);
+    return id == kWindowInterfaceID ? static_cast<UIWidgetWindowInterface*>(this)
+                                    : RecordingWidget::getInterface(id);
 }
 
 void RecordingWindow::invalidate()

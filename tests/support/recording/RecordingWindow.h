@@ -14,8 +14,14 @@ public:
     void invalidate() override;
     void show(bool visible) override;
 
-    void setCancelWidget(UIWidget* widget) override { write("cancelText", widget ? widget->getText() : Variant()); }
-    void setDefaultWidget(UIWidget* widget) override { write("defaultText", widget ? widget->getText() : Variant()); }
+    void setCancelWidget(UIWidget* widget) override
+    {
+        write("cancelText", widget ? widget->getText() : Variant());
+    }
+    void setDefaultWidget(UIWidget* widget) override
+    {
+        write("defaultText", widget ? widget->getText() : Variant());
+    }
     Rect getFrameBounds() const override;
     Location getFrameLocation() const override { return getLocation(); }
     void setFrameLocation(Location location) override { setLocation(location); }

@@ -26,7 +26,8 @@ public:
     void define(const String& name, std::function<Variant(const Array& arguments)> function);
 
     /// What a host gives Quorvel to call the methods of script objects.
-    static int invokeMethod(void* data, Variant* object, const char* name, Array* arguments, Variant* result, Error* error);
+    static int invokeMethod(
+        void* data, Variant* object, const char* name, Array* arguments, Variant* result, Error* error);
 
 private:
     const Ref<ZtCore::FileObject> mFileClass = makeRef<ZtCore::FileObject>();
