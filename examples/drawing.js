@@ -3,9 +3,9 @@
 var rainfall = [["Jan", 78], ["Feb", 56], ["Mar", 61], ["Apr", 49], ["May", 52], ["Jun", 45]];
 var MARGIN = 24, GAP = 12, MOST = 80;
 
-var window = new Window("window", "Rainfall, mm", undefined, { resizeable: true });
-window.alignChildren = ["fill", "fill"];
-var chart = window.add("customView", [0, 0, 420, 240]);
+var chartWindow = new Window("window", "Rainfall, mm", undefined, { resizeable: true });
+chartWindow.alignChildren = ["fill", "fill"];
+var chart = chartWindow.add("customView", [0, 0, 420, 240]);
 chart.picked = 0;
 
 var g = chart.graphics;
@@ -72,8 +72,8 @@ chart.addEventListener("mousedown", function (event) {
     chart.notify("onDraw");
 });
 
-window.onResizing = window.onResize = function () {
+chartWindow.onResizing = chartWindow.onResize = function () {
     this.layout.resize();
 };
 
-window.show();
+chartWindow.show();
