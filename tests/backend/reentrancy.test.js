@@ -49,8 +49,8 @@ function extend(table, more) {
 }
 
 var drawn = { onDraw: redraw };
-var mouse = { mousedown: click, mouseup: click, click: click };
-var keys = { keydown: pressA, keyup: pressA };
+var mouse = { mousedown: click, mouseup: click, click: click, "mousedown captured": click };
+var keys = { keydown: pressA, keyup: pressA, "keydown captured": pressA };
 var all = extend(drawn, extend(mouse, keys));
 var laidOut = { layout: function (element) { element.window.layout.layout(true); } };
 
@@ -166,12 +166,16 @@ var actions = {
     },
 };
 
-// A script's layout is asked by the layout pass, a handler by a notification, a listener by an event.
+// A script's layout is asked by the layout pass, a handler by a notification, a listener by an event; a
+// listener of the window that captures an event runs before the element's own.
 function listen(element, name, handler) {
+    var captured = / captured$/.test(name);
     if (name === "layout")
         element.layout = { layout: handler };
     else if (/^on/.test(name))
         element[name] = handler;
+    else if (captured)
+        element.window.addEventListener(name.split(" ")[0], handler, true);
     else
         element.addEventListener(name, handler);
 }

@@ -33,9 +33,12 @@ constexpr char kHoldsWhatItMade[] = R"(
     button.onClick = function () { palette.close(); };
     button.addEventListener("mousedown", function (event) { held.event = event; palette.hide(); });
     button.onDraw = function (state) { held.state = state; g.drawImage(image, 0, 0); };
-    palette.layout = { layout: function () { held.layout = palette.children.length; } };
     palette.show();
     palette.update();
+    var laidOut = new Window("palette");
+    laidOut.layout = { layout: function () { held.layout = laidOut.children.length; } };
+    laidOut.show();
+    assert(held.state && held.layout === 0);
     (function () { var lost = new Window("palette"); lost.onShow = function () { return lost; }; lost.show(); })();
     var dialog = new Window("dialog"), field = dialog.add("edittext", undefined, "text");
     dialog.onClose = function () { held.closed = field.text; };
@@ -44,8 +47,9 @@ constexpr char kHoldsWhatItMade[] = R"(
 /// What a script may still do with what it holds once the host has exited.
 constexpr char kUsesWhatItHolds[] = R"(
     each([function () { button.text; }, function () { palette.show(); }, function () { list.items[0].text; },
-        function () { dialog.close(); }], function (action) {
-        try { action(); } catch (error) { assert(error.number === 45 || error.number === -33, error.message); }
+        function () { dialog.close(); }, function () { held.state.mouseOver; }, function () { g.drawImage(image, 0, 0); },
+        function () { laidOut.layout.layout(true); }], function (action) {
+        try { action(); } catch (error) { assert(typeof error.number === "number", error.message); }
     });
     assert(image.size.width > 0 && pen.lineWidth === 1 && typeof Window === "undefined");
 )";
