@@ -213,22 +213,30 @@ Round.prototype.add = function (parent) {
 
 /// Shows a dialog, and makes calls from inside its loop before that closes it.
 Round.prototype.showDialog = function (window) {
-    var self = this;
-    whenIdle(function () { self.steps(self.random.below(kStepsPerHandler)); });
+    whenIdle(function () {
+        if (Round.current)
+            Round.current.steps(Round.current.random.below(kStepsPerHandler));
+    });
     return this.call(function () { return window.show(); });
 };
+
+function isModeless(window) {
+    return window.type === "palette" || window.type === "window";
+}
 
 /// Any call may show a dialog, whose loop waits for the user. While a call runs, each loop closes every dialog.
 Round.prototype.armCloser = function () {
     if (this.isCloserArmed)
         return;
     this.isCloserArmed = true;
-    var self = this;
     whenIdle(function () {
+        var self = Round.current;
+        if (!self)
+            return;
         self.isCloserArmed = false;
         Array.prototype.concat.apply(self.elements, Window.children).forEach(function (window) {
             try {
-                if (window.type === "dialog" && window.visible) {
+                if (window.visible && !isModeless(window)) {
                     window.close();
                     window.hide();
                 }
