@@ -1,6 +1,5 @@
 #include "tests/support/widgets/WidgetTest.h"
 
-#include <QPixmapCache>
 #include <sys/resource.h>
 
 namespace Quorvel::Testing {
@@ -28,23 +27,12 @@ long peakKilobytes()
 
 class Memory : public WidgetTest, public testing::WithParamInterface<Workload> {
 protected:
-    Memory()
-    {
-        // The style keeps what it paints in a cache that grows to its limit, under the palette of each
-        // window; what is measured here is ours.
-        QPixmapCache::setCacheLimit(0);
-    }
-    ~Memory() override { QPixmapCache::setCacheLimit(mCacheLimit); }
-
     void runRounds(int rounds)
     {
         getEngine().setGlobal("scriptArgs", Array{rounds});
         runFile(std::string("backend/workloads/") + GetParam().name + ".js");
         EXPECT_EQ(run("checksum"), Variant(rounds));
     }
-
-private:
-    const int mCacheLimit = QPixmapCache::cacheLimit();
 };
 
 } // namespace

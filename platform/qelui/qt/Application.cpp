@@ -2,6 +2,8 @@
 
 #include "qelcore/config/ErrorManager.h"
 #include "qelui/host/Standalone.h"
+#include "qelui/qt/Palette.h"
+#include "qelui/qt/ThemedStyle.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -68,7 +70,7 @@ std::unique_ptr<QApplication> MakeApplication()
     auto application = std::make_unique<QApplication>(count, arguments.data());
     std::setlocale(LC_NUMERIC, numericLocale.c_str());
 
-    QApplication::setStyle(kStyleName);
+    QApplication::setStyle(new ThemedStyle(kStyleName));
     QApplication::setQuitOnLastWindowClosed(false);
     return application;
 }
@@ -121,6 +123,22 @@ void Application::ApplyStyle(QWidget& widget)
     widget.setStyle(StyleUnderHost());
     for (QWidget* part : widget.findChildren<QWidget*>())
         part->setStyle(StyleUnderHost());
+}
+
+void Application::ApplyThemePalette(QWidget& window)
+{
+    if (!mOwn) {
+        window.setPalette(ThemePalette(QApplication::palette()));
+        return;
+    }
+    // A palette that sets no roles makes Qt polish its own again, with the theme's colours. It is made
+    // afresh, since Qt ignores a copy of its own.
+    QPalette reset(Qt::black);
+    reset.setResolveMask(0);
+    QApplication::setPalette(reset);
+    // Qt tells its widgets of the change only while its event loop runs.
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(&window, &change);
 }
 
 } // namespace qelui::qt

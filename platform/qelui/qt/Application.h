@@ -23,6 +23,11 @@ public:
     /// do this for their widget; a part that is made later needs its own call.
     void ApplyStyle(QWidget& widget);
 
+    /// Gives a window the installed theme's palette. Its own application holds the palette for all its
+    /// widgets, since the style caches what it paints under each palette that it meets; a host's
+    /// application is left as it is, and the window gets the palette instead.
+    void ApplyThemePalette(QWidget& window);
+
 private:
     Application();
 

@@ -2,8 +2,6 @@
 
 #include "qelui/qt/Conversions.h"
 
-#include <QApplication>
-
 namespace qelui::qt {
 
 namespace {
@@ -54,12 +52,12 @@ void SetRole(QPalette& palette, const Role& role, const QColor& color)
 
 } // namespace
 
-QPalette ThemePalette()
+QPalette ThemePalette(const QPalette& base)
 {
     const ui::Theme& theme = ui::Theme::Get();
     const auto background = theme.FindColor(ThemeColor::Background);
     if (!background)
-        return QApplication::palette();
+        return base;
 
     // This constructor derives the shades of bevels, which no theme colour names.
     QPalette palette(

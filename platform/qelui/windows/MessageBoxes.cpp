@@ -3,7 +3,6 @@
 #include "qelcore/config/Localizer.h"
 #include "qelui/qt/Application.h"
 #include "qelui/qt/Conversions.h"
-#include "qelui/qt/Palette.h"
 #include "qelui/qt/PlainText.h"
 #include "qelui/qt/SystemIcons.h"
 #include "qelui/qt/WindowCapture.h"
@@ -36,7 +35,7 @@ int Run(QDialog& dialog, WideStringView title)
 {
     dialog.setWindowTitle(qt::ToWindowTitle(title));
     dialog.setAttribute(Qt::WA_QuitOnClose, false);
-    dialog.setPalette(qt::ThemePalette());
+    qt::Application::Share()->ApplyThemePalette(dialog);
     qt::Application::Share()->ApplyStyle(dialog);
     // The active window is not made the parent, since it would delete the dialog if it died meanwhile.
     if (const QWidget* active = QApplication::activeWindow()) {

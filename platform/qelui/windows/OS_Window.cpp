@@ -2,10 +2,10 @@
 
 #include "qelcore/config/ClientIdentity.h"
 #include "qelui/events/CallbackScope.h"
+#include "qelui/qt/Application.h"
 #include "qelui/qt/Conversions.h"
 #include "qelui/qt/NodeBridge.h"
 #include "qelui/qt/PaintScope.h"
-#include "qelui/qt/Palette.h"
 #include "qelui/qt/WindowCapture.h"
 #include "qelui/qt/WindowTracker.h"
 #include "qelui/qt/WindowWidget.h"
@@ -20,7 +20,7 @@ OS_Window::OS_Window(WindowKind kind, WindowStyles styles, PlatformWindow owner)
     , mTracker(std::make_unique<qt::WindowTracker>(
           *this, styles, owner, [this](auto event) { HandleOSEvent(event); }))
 {
-    GetWidget().setPalette(qt::ThemePalette());
+    qt::Application::Share()->ApplyThemePalette(GetWidget());
     UI_SetContentSize(0, 0);
 }
 
@@ -211,7 +211,7 @@ void OS_Window::UI_UpdateNow()
 void OS_Window::UI_ThemeChanged()
 {
     if (!UI_IsHosts())
-        GetWidget().setPalette(qt::ThemePalette());
+        qt::Application::Share()->ApplyThemePalette(GetWidget());
     UI_Invalidate();
 }
 

@@ -34,12 +34,19 @@ public:
     }
 };
 
+// A proxy has no name of its own, so the style that it wraps is named.
+QString NameOf(const QStyle& style)
+{
+    const auto* proxy = qobject_cast<const QProxyStyle*>(&style);
+    return proxy ? NameOf(*proxy->baseStyle()) : style.name();
+}
+
 // It belongs to the application, since widgets that await their deletion still use it.
 QStyle* SharedListStyle(const QStyle& base)
 {
     static QPointer<QStyle> style;
     if (!style) {
-        style = new ListStyle(base.name());
+        style = new ListStyle(NameOf(base));
         style->setParent(qApp);
     }
     return style;
