@@ -96,7 +96,7 @@ bool ElementBase::moveKeyboardFocus(ElementBase* from, bool forward, bool passUp
     // After wrapping round, the walk comes back to `from` last.
     if (const auto start = std::ranges::find(candidates, Ref<ElementBase>(from)); start != candidates.end()) {
         if (wraps)
-            std::ranges::rotate(candidates, start + 1);
+            std::rotate(candidates.begin(), start + 1, candidates.end());
         else
             candidates.erase(candidates.begin(), start + 1);
     }

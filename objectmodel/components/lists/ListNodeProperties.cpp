@@ -5,7 +5,7 @@
 #include "objectmodel/support/Validators.h"
 #include "quorvel/interfaces/UIWidgetListInterface.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace Quorvel {
 
@@ -58,8 +58,8 @@ void removeItem(ElementBase& list, ElementBase& item)
 void removeAllItems(ElementBase& list)
 {
     const ElementBase::Elements items = list.getChildren();
-    for (const Ref<ElementBase>& item : items | std::views::reverse)
-        removeItem(list, *item);
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        removeItem(list, **item);
 }
 
 const Variant& getTarget(const Array& arguments)
