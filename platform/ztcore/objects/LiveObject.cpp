@@ -217,15 +217,6 @@ void LiveObject::addComponent(Ref<LiveComponent> component)
     setComponents(makeRef<ComponentSet>(std::move(components)));
 }
 
-void LiveObject::removeComponent(LiveComponent& component)
-{
-    if (!mComponents)
-        return;
-    auto components = mComponents->getComponents();
-    if (std::erase(components, &component) > 0)
-        setComponents(makeRef<ComponentSet>(std::move(components)));
-}
-
 LiveComponent* LiveObject::getComponent(int id, const LiveComponent* excluded) const
 {
     if (!mComponents)
