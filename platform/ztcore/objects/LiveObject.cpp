@@ -189,7 +189,7 @@ int LiveObject::call(int id, const Array& arguments, Variant& result, Error* err
     return route(
         id, error, kErrNoSuchMethod,
         [&](LiveComponent& component) { return component.call(*this, id, arguments, result, error); },
-        [&](Variant stored) -> int {
+        [&](const Variant& stored) -> int {
             if (!stored.isFunction())
                 return kErrNoSuchMethod;
             return stored.getScriptObject()->call(this, arguments, result, error);
