@@ -24,6 +24,11 @@ if(QUORVEL_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(QUORVEL_FUZZ)
+    # Every library reports its coverage to the fuzzer, and only the fuzz targets link its main().
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # These settings let ccache work with precompiled headers and share results between checkouts.

@@ -50,10 +50,12 @@ void BrenloWindow::update()
 
 void BrenloWindow::exitModal(int result)
 {
-    if (!mContainer.getDialog())
+    UI_Dialog* dialog = mContainer.getDialog();
+    if (!dialog)
         return;
     getWindowElement().setModalResult(result);
-    show(false);
+    // Before its loop has begun, this keeps the dialog from beginning it.
+    dialog->PostClose();
 }
 
 void BrenloWindow::doNotifyWithDetails(const String& eventName, const Array&)

@@ -12,6 +12,7 @@
 #include "objectmodel/components/panels/WorkspaceDocumentProperties.h"
 #include "objectmodel/components/panels/WorkspaceTabProperties.h"
 #include "objectmodel/support/Units.h"
+#include "objectmodel/support/Validators.h"
 #include "objectmodel/values/Dimension.h"
 #include "quorvel/interfaces/UIWidgetDocumentInterface.h"
 
@@ -150,9 +151,8 @@ ElementBase* PanelElement::findSelectableTab(const Variant& target)
 {
     auto* tab = target.as<ElementBase>();
     if (!target.getLiveObject()) {
-        const int index = target.getInteger();
-        if (index >= 0 && std::cmp_less(index, getChildren().size()))
-            tab = getChildren()[index].get();
+        if (const auto index = toIndex(target, getChildren().size()))
+            tab = getChildren()[*index].get();
     }
     const bool selectable = tab && tab->getParent() == this && isValidChildType(tab->getType())
         && tab->read(kQvProperty_Enabled).getBool();

@@ -203,10 +203,11 @@ int WindowElement::show()
 int WindowElement::runModal()
 {
     mRunningModally = true;
+    // Set first, so that a dialog that its onShow handler closes or hides ends with what that gave.
+    setModalResult(kCancelledResult);
     notifyEvent(kQvEventOnShow);
 
     const Ref<WindowElement> previous = setCurrentModal(this);
-    setModalResult(kCancelledResult);
     Error failure;
     if (UIWidget* widget = getWidget())
         guarded(&failure, [&] { widget->show(true); });
@@ -222,7 +223,8 @@ int WindowElement::runModal()
 void WindowElement::hide()
 {
     auto* window = findWidgetInterface<UIWidgetWindowInterface>();
-    if (!window || !getWidget()->getVisible())
+    // A dialog is not on screen yet while its onShow handler runs, and must then not begin its loop.
+    if (!window || !(getWidget()->getVisible() || mRunningModally))
         return;
     if (isDialog())
         window->exitModal(kHiddenResult);

@@ -1,6 +1,7 @@
 #include "objectmodel/components/ValueProperties.h"
 
 #include "objectmodel/ElementBase.h"
+#include "ztcore/base/ScopedValue.h"
 
 namespace Quorvel {
 
@@ -41,8 +42,11 @@ int ValueProperties::put(LiveObject& object, int id, const Variant& value, Error
 
         const double number = value.getDouble();
         ValueAndLimits range = fetchRange(object);
-        if (id == kQvProperty_Value)
-            return store(object, id, std::min(std::max(number, range.minimum), range.maximum));
+        if (id == kQvProperty_Value) {
+            range.value = std::min(std::max(number, range.minimum), range.maximum);
+            const ZtCore::ScopedValue<const ValueAndLimits*> storing(mRangeBeingStored, &range);
+            return store(object, id, range.value);
+        }
 
         const bool isMinimum = id == kQvProperty_MinValue;
         for (const int otherID :
@@ -68,7 +72,8 @@ Variant ValueProperties::readView(UIWidget& widget, int id)
 
 void ValueProperties::writeView(UIWidget& widget, int id, const Variant& value)
 {
-    ValueAndLimits range = fetchRange(widget.getElement());
+    const ValueAndLimits* stored = std::exchange(mRangeBeingStored, nullptr);
+    ValueAndLimits range = stored ? *stored : fetchRange(widget.getElement());
     pick(range, id) = value.getDouble();
     widget.setValueAndLimits(range);
 }

@@ -20,6 +20,10 @@ protected:
 
 private:
     ValueAndLimits fetchRange(LiveObject& object) const;
+
+    /// The range that put() is storing a value of, so that showing it need not fetch the range again. Taken
+    /// by the first writeView(), since showing it may run handlers that write to other elements.
+    const ValueAndLimits* mRangeBeingStored = nullptr;
 };
 
 } // namespace Quorvel

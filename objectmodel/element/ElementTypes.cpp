@@ -82,7 +82,8 @@ bool ElementBase::isElementTypeRegistered(const String& type, const String& pare
 
 bool ElementBase::isValidChildType(const String& type) const
 {
-    return isElementTypeRegistered(type, kQvAnyParentClass);
+    static const String kAnyParent = kQvAnyParentClass;
+    return isElementTypeRegistered(type, kAnyParent);
 }
 
 ElementBase* ElementBase::findPrototype(const String& name) const

@@ -130,7 +130,8 @@ FrameworkInfo::Spacing FrameworkInfo::getDefaultTitleSpacing(ElementBase& elemen
 
 String FrameworkInfo::getDefaultAlignChildren(ElementBase&) const
 {
-    return "center";
+    static const String kCenter = "center";
+    return kCenter;
 }
 
 String FrameworkInfo::getDefaultOrientation(ElementBase& element) const

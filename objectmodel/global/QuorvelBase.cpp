@@ -181,8 +181,9 @@ Ref<UIFont> QuorvelBase::newFont(const Variant& description)
 
 UIFont* QuorvelBase::getApplicationFont(const String& windowType) const
 {
+    static const String kDialog = kQvWinTypeDialog;
     const Ref<UIFont>* font = mApplicationFonts.find(windowType, ZtCore::LetterCase::Ignored);
-    return font ? font->get() : mApplicationFonts.get(kQvWinTypeDialog).get();
+    return font ? font->get() : mApplicationFonts.get(kDialog).get();
 }
 
 int QuorvelBase::registerTheme(const String& kind, const String& name, const Variant& value)

@@ -2,8 +2,10 @@
 
 #include "ztcore/objects/ScriptObject.h"
 #include "ztcore/values/HashTable.h"
+#include "ztcore/values/Numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Quorvel {
 
@@ -70,6 +72,17 @@ unsigned toUnsignedInteger(const Variant& value)
 {
     requireWhole(value, value.isUInteger());
     return value.getUInteger();
+}
+
+std::optional<std::size_t> toIndex(const Variant& value, std::size_t count)
+{
+    const double number = value.getDouble();
+    if (std::isnan(number))
+        return std::nullopt;
+    const int index = ZtCore::truncateTo<int>(number);
+    if (index < 0 || !std::cmp_less(index, count))
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
 }
 
 const Variant& getRequiredArgument(const Array& arguments, std::size_t index)

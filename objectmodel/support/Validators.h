@@ -28,6 +28,10 @@ T& toObject(const Variant& value)
     return *object;
 }
 
+/// The entry among `count` that a value names by its number; nothing for a number outside them, and for a
+/// value that is no number, such as undefined or a text of letters.
+std::optional<std::size_t> toIndex(const Variant& value, std::size_t count);
+
 /// Throws kQvError_MissingArgument for an undefined one.
 const Variant& getRequiredArgument(const Array& arguments, std::size_t index);
 

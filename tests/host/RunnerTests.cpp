@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -120,6 +121,24 @@ TEST_F(Runner, SavesTheFirstWindowAndStops)
         EXPECT_EQ(run(script, "--screenshot a.png a.js", kNoDisplay), (Outcome{0, "", ""})) << script;
         EXPECT_TRUE(read("a.png").starts_with("\x89PNG")) << script;
     }
+}
+
+TEST_F(Runner, PicturesALargeWindowWhole)
+{
+    // A PNG file tells its width and height as big-endian numbers of four bytes, from byte 16 on.
+    constexpr std::size_t kSizeOffset = 16;
+    const auto number = [](const std::string& bytes, std::size_t offset) {
+        return std::accumulate(bytes.begin() + offset, bytes.begin() + offset + 4, 0u,
+            [](unsigned total, char byte) { return total << 8 | static_cast<unsigned char>(byte); });
+    };
+
+    ASSERT_EQ(
+        run("new Window('palette', '', [0, 0, 1200, 900]).show();", "--screenshot a.png a.js", kNoDisplay),
+        (Outcome{0, "", ""}));
+    const std::string picture = read("a.png");
+    ASSERT_GT(picture.size(), kSizeOffset + 8);
+    EXPECT_EQ(number(picture, kSizeOffset), 1200u);
+    EXPECT_EQ(number(picture, kSizeOffset + 4), 900u);
 }
 
 } // namespace

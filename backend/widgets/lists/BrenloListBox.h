@@ -82,6 +82,8 @@ private:
     /// The sizes of the column titles; empty without a header row.
     std::vector<Size> mTitleSizes;
     int mHeaderWidth = 0;
+    /// What a cell without text takes in the current font, which every new row would otherwise measure.
+    Size mEmptyTextSize;
     /// The row whose "onExpand" or "onCollapse" is running.
     const Row* mRowBeingReported = nullptr;
     bool mMultiSelect = false;

@@ -84,7 +84,7 @@ Size BrenloListBox::measureText(const String& text) const
 Size BrenloListBox::estimateText(const String& text) const
 {
     const float width = Brenlo_UIFont::hostFontOf(getGState().getFont())->EstimateWidth(text.view());
-    return enlarged(measureText({}), {ZtCore::truncateTo(std::ceil(width)), 0});
+    return enlarged(mEmptyTextSize, {ZtCore::truncateTo(std::ceil(width)), 0});
 }
 
 Size BrenloListBox::measureCell(const BrenloTreeItem& item, int column, TextMeasure measure) const
@@ -138,6 +138,7 @@ void BrenloListBox::growRows(const Row::Rows& rows)
 void BrenloListBox::applyFont(const UIFont& font)
 {
     BrenloWidget::applyFont(font);
+    mEmptyTextSize = measureText({});
     growRows(getNode().GetRows());
 }
 

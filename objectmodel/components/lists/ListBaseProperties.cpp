@@ -112,9 +112,8 @@ Ref<ListItemElement> ListBaseProperties::resolveSelectionTarget(
 {
     Ref<ListItemElement> item = target.as<ListItemElement>();
     if (!target.isObject()) {
-        const auto index = static_cast<std::size_t>(target.getInteger());
-        if (index < list.getChildren().size())
-            item = list.getChildren()[index]->as<ListItemElement>();
+        if (const auto index = toIndex(target, list.getChildren().size()))
+            item = list.getChildren()[*index]->as<ListItemElement>();
     } else if (!item || item->findList() != &list) {
         throw RuntimeError(kQvError_BadSelectionTarget, target.toString());
     }

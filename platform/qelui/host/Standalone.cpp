@@ -13,6 +13,8 @@ namespace {
 
 const char* const kPlatformVariable = "QT_QPA_PLATFORM";
 
+bool sOffscreenChosen = false;
+
 // Qt aborts the process when it cannot reach the server, so the server is tried first.
 bool XServerAnswers()
 {
@@ -41,12 +43,17 @@ bool IsAnyWindowShown()
 bool HasDisplay()
 {
     const QByteArray platform = qgetenv(kPlatformVariable);
-    return qApp || (!platform.isEmpty() && platform != "xcb") || XServerAnswers();
+    return qApp || sOffscreenChosen || (!platform.isEmpty() && platform != "xcb") || XServerAnswers();
 }
 
 void UseOffscreenDisplay()
 {
-    qputenv(kPlatformVariable, "offscreen");
+    sOffscreenChosen = true;
+}
+
+bool UsesOffscreenDisplay()
+{
+    return sOffscreenChosen || !HasDisplay();
 }
 
 void RunWhileWindowsAreShown()

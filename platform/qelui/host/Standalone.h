@@ -15,6 +15,10 @@ QELUI_API bool HasDisplay();
 /// Keeps windows off the display. It must be called before the toolkit is set up.
 QELUI_API void UseOffscreenDisplay();
 
+/// Whether the toolkit that is set up next shows its windows on a screen of its own in memory: when asked
+/// to, or when there is no display.
+QELUI_API bool UsesOffscreenDisplay();
+
 /// Handles events until no window is shown.
 QELUI_API void RunWhileWindowsAreShown();
 

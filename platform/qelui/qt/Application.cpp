@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryFile>
 #include <QWidget>
 #include <clocale>
 
@@ -15,6 +16,11 @@ namespace qelui::qt {
 namespace {
 
 const char* const kStyleName = "fusion";
+
+// Qt's own screen in memory is 800 pixels square, which would squeeze what is shown on it, the more so
+// at a high scale factor. This one is as large as a large desktop's.
+constexpr int kOffscreenWidth = 2560;
+constexpr int kOffscreenHeight = 1600;
 
 QtMessageHandler sFormerMessageHandler = nullptr;
 
@@ -26,16 +32,34 @@ void DropChatter(QtMsgType type, const QMessageLogContext& context, const QStrin
         sFormerMessageHandler(type, context, message);
 }
 
+/// Describes the screen in memory in a file that Qt reads as it starts, and answers the platform's name
+/// for Qt's command line.
+QByteArray DescribeOffscreenDisplay(QTemporaryFile& description)
+{
+    const QByteArray screen = QStringLiteral(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, )"
+                                             R"("width": %1, "height": %2}]})")
+                                  .arg(kOffscreenWidth)
+                                  .arg(kOffscreenHeight)
+                                  .toUtf8();
+    if (!description.open() || description.write(screen) != screen.size() || !description.flush())
+        return "offscreen";
+    return "offscreen:configfile=" + description.fileName().toLocal8Bit();
+}
+
 std::unique_ptr<QApplication> MakeApplication()
 {
     // Qt keeps pointers to the arguments, and removes those that it has read.
     static char program[] = "qelui";
     static char platformOption[] = "-platform";
-    static char offscreen[] = "offscreen";
+    static QByteArray platform;
     static std::array<char*, 4> arguments;
     static int count;
-    arguments = {program, platformOption, offscreen, nullptr};
-    count = host::HasDisplay() ? 1 : 3;
+    QTemporaryFile description;
+    const bool offscreen = host::UsesOffscreenDisplay();
+    if (offscreen)
+        platform = DescribeOffscreenDisplay(description);
+    arguments = {program, platformOption, platform.data(), nullptr};
+    count = offscreen ? 3 : 1;
 
     sFormerMessageHandler = qInstallMessageHandler(DropChatter);
 

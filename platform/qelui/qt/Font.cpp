@@ -9,6 +9,14 @@ namespace {
 
 constexpr float kSmallestSize = 1;
 constexpr float kLargestSize = 2048;
+/// Qt adds advances in 26.6 fixed point, which overflows beyond 2^25 pixels: a longer text is measured in
+/// pieces that stay below that even in the largest size.
+constexpr std::size_t kLongestMeasuredPiece = 4096;
+
+bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit < 0xDC00;
+}
 
 QFont MakeFont(WideStringView family, penrake::FontStyles style, float size)
 {
@@ -30,7 +38,15 @@ Font::Font(WideStringView family, penrake::FontStyles style, float size)
 
 float Font::MeasureWidth(WideStringView text) const
 {
-    return static_cast<float>(mMetrics.horizontalAdvance(ToQString(text)));
+    float width = 0;
+    while (!text.empty()) {
+        std::size_t length = std::min(text.size(), kLongestMeasuredPiece);
+        if (length < text.size() && IsHighSurrogate(text[length - 1]))
+            --length;
+        width += static_cast<float>(mMetrics.horizontalAdvance(ToQString(text.substr(0, length))));
+        text.remove_prefix(length);
+    }
+    return width;
 }
 
 float Font::EstimateWidth(WideStringView text) const

@@ -44,7 +44,8 @@ private:
 };
 
 /// Gives `Class`, which derives from it, the properties of the table `Class::mPropertiesInfo`. All instances
-/// share one manager, made with the first and deleted with the last.
+/// share one manager, made with the first and kept: values such as margins come and go by the thousand, and
+/// building the table again for each would cost more than the value itself.
 template <class Class, class Base>
 class WithProperties : public Base {
 public:
@@ -52,23 +53,12 @@ public:
     explicit WithProperties(Arguments&&... arguments)
         : Base(std::forward<Arguments>(arguments)...)
     {
-        if (mInstances == 0)
-            mPropertyMgr = new LivePropertyManager(Class::mPropertiesInfo);
-        ++mInstances;
-        this->setPropertyManager(mPropertyMgr);
+        // Never deleted: an instance may outlive the static destructors.
+        static const LivePropertyManager* const manager = new LivePropertyManager(Class::mPropertiesInfo);
+        this->setPropertyManager(manager);
     }
 
-    ~WithProperties() override
-    {
-        this->setPropertyManager(nullptr);
-        if (--mInstances == 0)
-            delete std::exchange(mPropertyMgr, nullptr);
-    }
-
-private:
-    // Not a unique_ptr: an instance may outlive the static destructors.
-    static inline LivePropertyManager* mPropertyMgr = nullptr;
-    static inline unsigned mInstances = 0;
+    ~WithProperties() override { this->setPropertyManager(nullptr); }
 };
 
 } // namespace ZtCore

@@ -94,10 +94,10 @@ void Values::push(const Variant& value, int depth)
     case Variant::Type::LiveObject:
         return mEngine.getProxies().push(*value.getLiveObject());
     case Variant::Type::Point:
-        return pushArray({value.getPoint()->x, value.getPoint()->y}, mPointPrototype, depth);
+        return pushTuple({value.getPoint()->x, value.getPoint()->y}, mPointPrototype);
     case Variant::Type::Rect: {
         const Rect& rect = *value.getRect();
-        return pushArray({rect.left, rect.top, rect.right, rect.bottom}, mRectPrototype, depth);
+        return pushTuple({rect.left, rect.top, rect.right, rect.bottom}, mRectPrototype);
     }
     case Variant::Type::Array:
         return pushArray(*value.getArray(), mArrayPrototype, depth);
@@ -118,6 +118,18 @@ void Values::pushArray(const Array& entries, HeapValue prototype, int depth)
 {
     checkDepth(depth);
     pushBareArray(mContext, entries, [&](const Variant& entry) { push(entry, depth + 1); });
+    givePrototype(prototype);
+}
+
+void Values::pushTuple(std::initializer_list<double> numbers, HeapValue prototype)
+{
+    // A drawing script gets a point back from every step of a path: no array of variants on the way.
+    pushBareArray(mContext, numbers, [&](double number) { pushNumber(number); });
+    givePrototype(prototype);
+}
+
+void Values::givePrototype(HeapValue prototype)
+{
     duk_push_heapptr(mContext, prototype);
     duk_set_prototype(mContext, -2);
 }

@@ -28,6 +28,9 @@ private:
     void push(const ZtCore::Variant& value, int depth);
     void pushNumber(double number);
     void pushArray(const ZtCore::Array& entries, HeapValue prototype, int depth);
+    void pushTuple(std::initializer_list<double> numbers, HeapValue prototype);
+    /// To the object on top of the stack.
+    void givePrototype(HeapValue prototype);
     void pushScriptObject(ZtCore::ScriptObject& object, int depth);
     void pushCopy(ZtCore::ScriptObject& object, int depth);
     void checkDepth(int depth);

@@ -189,6 +189,24 @@ test("changed texts, check marks and colours are painted without further ado", f
     assertEqual(countPixels(list, RED), 0);
 });
 
+test("an item below a node paints its own row", function () {
+    var tree = showList("treeview", ["a", "b"]), leaf = tree.items[0].add("item", ""), g = tree.graphics;
+    g.font = "dialog-Bold:14";
+    g.foregroundColor = g.newPen(0, [1, 0, 0], 1);
+    tree.items[0].expanded = true;
+    function leafRow() {
+        for (var x = 0, pixels = []; x < 60; x++)
+            pixels.push(pixelAt(tree, row(1, x)));
+        return pixels.join();
+    }
+    var red = countPixels(tree, RED), plain = leafRow();
+    leaf.text = "HH";
+    assert(countPixels(tree, RED) > red + 50);
+    var unchecked = leafRow();
+    leaf.checked = true;
+    assert(leafRow() !== unchecked && unchecked !== plain);
+});
+
 test("the preferred size has room for the largest item in every row, and for the titles", function () {
     var palette = new Window("palette"), measure = palette.graphics.measureString.bind(palette.graphics);
     var short = measure("a"), long = measure("a long text"), height = long.height + 4;

@@ -31,6 +31,14 @@ test("each way of closing a dialog gives its result, and asks onClose as often a
     });
 });
 
+test("a dialog that its onShow handler hides or closes does not wait for the user", function () {
+    each([[function (d) { d.hide(); }, 0], [function (d) { d.close(5); }, 5]], function (act, result) {
+        var dialog = new Window("dialog");
+        dialog.onShow = function () { act(dialog); };
+        assertEqual([dialog.show(), dialog.visible], [result, false], act.toString());
+    });
+});
+
 test("the close key needs its modifiers", function () {
     assertEqual(runDialog(function (dialog) {
         pressKey(dialog, "W");

@@ -59,6 +59,27 @@ test("maximizing acts, also on a window of fixed size, and the state is the real
     window.close();
 });
 
+test("a resize handler may change the children and lay the window out again", function () {
+    var window = new Window("window", "", undefined, { resizeable: true }), row = window.add("group"), calls = 0, added;
+    each(["a", "b", "c"], function (text) { row.add("button", undefined, text); });
+    window.onResize = window.onResizing = function () {
+        calls++;
+        row.remove(0);
+        added = row.add("button", undefined, "new " + calls);
+        this.layout.layout(true);
+        this.layout.resize();
+    };
+    window.show();
+    window.size = [400, 200];
+    settle();
+    window.maximized = true;
+    settle();
+    assert(calls > 1);
+    assertEqual([row.children.length, row.children[2], added.text], [3, added, "new " + calls]);
+    assert(added.bounds.left > 0 && added.bounds.right <= row.size.width, String(added.bounds));
+    window.close();
+});
+
 test("the background is the brush of the window's state", function () {
     var window = new Window("palette", "", [0, 0, 50, 50]), graphics = window.graphics;
     graphics.backgroundColor = graphics.newBrush(graphics.BrushType.SOLID_COLOR, [1, 0, 0]);

@@ -25,7 +25,8 @@ test("only an enabled tab of its own can be selected", function () {
     var window = new Window("palette");
     var panel = makeTabs(window, ["a", "b"]), other = makeTabs(window, ["x"]);
     panel.children[1].enabled = false;
-    each([-1, 1, 2, 1e12, [panel.children[1]], [other.children[0]], [window], [window.graphics]], function (value) {
+    var values = [-1, 1, 2, 1e12, "b", undefined, [panel.children[1]], [other.children[0]], [window], [window.graphics]];
+    each(values, function (value) {
         assertThrows(19, function () { panel.selection = value; });
         assertEqual(panel.selection, panel.children[0]);
     });

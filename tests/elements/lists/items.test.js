@@ -68,9 +68,9 @@ test("only a node holds items, and an item has no layout properties", function (
 test("a selection waits for the widget, skips what cannot be selected, and loses removed items", function () {
     var list = newList("listbox", ["a", "b", "c"], { multiselect: true }), a = list.items[0], c = list.items[2];
     list.items[1].enabled = false;
-    list.selection = 0;
-    each([5, -1, 1], function (index) { list.selection = index; });
-    assertEqual(list.selection, a);
+    list.selection = "2";
+    each([5, -1, 1, "c", undefined], function (index) { list.selection = index; });
+    assertEqual(list.selection, c);
     list.selection = [0, 1, c, 9];
     assertEqual(list.selection, [a, c]);
     list.remove(a);

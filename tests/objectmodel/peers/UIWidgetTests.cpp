@@ -1,4 +1,5 @@
 #include "quorvel/UIEvent.h"
+#include "quorvel/UIWidgetMenu.h"
 #include "quorvel/interfaces/UIWidgetListInterface.h"
 #include "quorvel/interfaces/UIWidgetListItemInterface.h"
 #include "quorvel/interfaces/UIWidgetTabInterface.h"
@@ -59,6 +60,17 @@ public:
     }
 
     int lookups = 0;
+};
+
+class MenuWidget : public UIWidgetMenu {
+public:
+    explicit MenuWidget(ElementBase& element)
+        : UIWidgetMenu(element)
+    {
+    }
+
+    void showPopup(Location) override {}
+    void removeMenuItem(RemovalCallback) override {}
 };
 
 class UIWidgetTest : public RecordingTest {
@@ -171,6 +183,18 @@ TEST_F(UIWidgetTest, AListRenumbersItsItems)
     EXPECT_EQ(a.lookups, 0) << "removing the last item must not visit the others";
     EXPECT_EQ(list.length(), 2);
     EXPECT_EQ(failureOf([&] { a.getChecked(); }), kQvError_NotSupported);
+}
+
+TEST_F(UIWidgetTest, TheFirstMenuWidgetFindsTheHostsMenusForAsLongAsItLives)
+{
+    auto first = std::make_unique<MenuWidget>(*mButton);
+    const MenuWidget second(*mButton);
+    EXPECT_EQ(UIWidgetMenu::getMenuFactoryWidget(), first.get());
+
+    first.reset();
+    EXPECT_EQ(UIWidgetMenu::getMenuFactoryWidget(), nullptr) << "a widget that is gone must not be asked";
+    const MenuWidget third(*mButton);
+    EXPECT_EQ(UIWidgetMenu::getMenuFactoryWidget(), &third);
 }
 
 } // namespace Quorvel::Testing

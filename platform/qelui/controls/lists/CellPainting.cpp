@@ -21,10 +21,15 @@ QRect TakeFromLeft(QRect& room, QSize size)
     return taken;
 }
 
+// The box takes the colours of a check box in the row's window. With the list's own, the style fills it with
+// the colour of the row, and its frame is lost on a dark one.
 void PaintCheckBox(QPainter& painter, QStyleOptionViewItem box, bool checked, QRect& room)
 {
     box.rect = TakeFromLeft(room, {CellContent::kCheckSize, CellContent::kCheckSize});
     box.state = (box.state & QStyle::State_Enabled) | (checked ? QStyle::State_On : QStyle::State_Off);
+    const QPalette::ColorGroup group = box.palette.currentColorGroup();
+    box.palette = box.widget->window()->palette();
+    box.palette.setCurrentColorGroup(group);
     box.widget->style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, &painter, box.widget);
 }
 
