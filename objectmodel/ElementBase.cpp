@@ -132,7 +132,7 @@ std::vector<Ref<ZtCore::LiveComponent>> ElementBase::prepareComponents(
     return prepared;
 }
 
-void ElementBase::adoptComponents(Ref<ZtCore::ComponentSet> components)
+void ElementBase::adoptComponents(const Ref<ZtCore::ComponentSet>& components)
 {
     setComponents(components);
     constexpr std::size_t kEventTargets = 1;

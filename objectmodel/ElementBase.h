@@ -290,7 +290,7 @@ private:
 
     std::vector<Ref<ZtCore::LiveComponent>> prepareComponents(
         const std::vector<Ref<UIElementProperties>>& components);
-    void adoptComponents(Ref<ZtCore::ComponentSet> components);
+    void adoptComponents(const Ref<ZtCore::ComponentSet>& components);
     UIElementProperties* findProperties(int id) const;
 
     void setName(const String& name);

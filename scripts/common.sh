@@ -16,12 +16,14 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET]: warnings are errors when CI is "true".
+# configure PRESET: warnings are errors when CI is "true".
+configure() {
+    (cd "$root" && cmake --preset "$1" --log-level=WARNING -DQUORVEL_WARNINGS_AS_ERRORS="${CI:-false}" >/dev/null)
+}
+
+# build PRESET [TARGET]
 build() {
     local preset=$1 target=${2:-all}
-    (
-        cd "$root"
-        cmake --preset "$preset" --log-level=WARNING -DQUORVEL_WARNINGS_AS_ERRORS="${CI:-false}" >/dev/null
-        cmake --build --preset "$preset" --target "$target"
-    )
+    configure "$preset"
+    (cd "$root" && cmake --build --preset "$preset" --target "$target")
 }

@@ -10,7 +10,7 @@ Brenlo_FrameworkInfo::Brenlo_FrameworkInfo()
     bool isFirst = true;
     win32::EnumDisplayMonitors([&](const win32::MONITORINFO& monitor) {
         const auto [left, top, right, bottom] = monitor.rcWork;
-        const Rect workArea(left, top, right, bottom);
+        const Rect workArea{double(left), double(top), double(right), double(bottom)};
         if (isFirst || monitor.isPrimary)
             mPrimaryScreenBounds = workArea;
         if (std::exchange(isFirst, false))

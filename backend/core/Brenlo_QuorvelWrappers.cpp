@@ -56,7 +56,7 @@ Ref<ElementBase> wrapContainer(
 Ref<LiveObject> Brenlo_Quorvel::newWindowWrapper(const String& type, void* hostNode, const String& name)
 {
     return tryToWrap(*this, hostNode, [&] {
-        const auto window = makeRef<WindowElement>();
+        auto window = makeRef<WindowElement>();
         window->typeChanged(type);
         attachWrappedElement(*window, createBrenloWindow, hostNode, name);
         return window;
@@ -77,8 +77,7 @@ Ref<LiveObject> Brenlo_Quorvel::newContainerWrapper(
     LiveObject* parent, const String& type, void* hostNode, const String& name)
 {
     return tryToWrap(*this, hostNode, [&] {
-        const auto container =
-            wrapContainer(parent ? parent : keepProxyWindow(hostNode), type, hostNode, name);
+        auto container = wrapContainer(parent ? parent : keepProxyWindow(hostNode), type, hostNode, name);
         const int direction = Factory::getCurrent().getFrameworkInfo().getLayoutDirection();
         container->setProperty(kQvProperty_LayoutDirection, direction, true);
         return container;

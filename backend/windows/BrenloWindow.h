@@ -84,7 +84,7 @@ public:
 
 private:
     /// What a window and its pixels cost in the toolkit, roughly.
-    static constexpr std::size_t kWindowBytes = 256 * 1024;
+    static constexpr std::size_t kWindowBytes = std::size_t{256} * 1024;
 
     BrenloWindow(WindowElementBase& element, const WindowStyles& styles);
 

@@ -17,6 +17,8 @@ DropDownListElement::DropDownListElement(ElementBase* parent, const String& type
 Size DropDownListElement::getPreferredSize()
 {
     const bool isUpToWidget = hasWidget() && !hasChildren() && !hasPropertyValue(kQvProperty_ItemSize);
+    // The widget's own measure, past the rows that ListElement counts.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     return fitRows(isUpToWidget ? ElementBase::getPreferredSize() : getItemSize(), 1);
 }
 

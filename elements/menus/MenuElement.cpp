@@ -91,7 +91,7 @@ Ref<MenuElement> MenuElement::wrapHostMenu(const String& id)
     if (!hostMenu)
         return nullptr;
 
-    const auto menu = makeRef<MenuElement>(hostMenu->type);
+    auto menu = makeRef<MenuElement>(hostMenu->type);
     menu->setProperty(kQvProperty_Name, id);
     menu->setWidget(factory->newExistingMenuWidget(*menu, id));
     menu->readHostValues();

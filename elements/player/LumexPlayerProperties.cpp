@@ -39,7 +39,7 @@ String locateMovie(const Variant& movie)
 {
     if (const ZtCore::FileSpec* file = movie.getFileSpec())
         return locateFile(*file);
-    const String text = movie.toString();
+    String text = movie.toString();
     if (hasPrefix(text, "http:") || hasPrefix(text, "https:"))
         return text;
     return locateFile(

@@ -44,7 +44,7 @@ Variant normalizeWritingDirection(const Variant& value)
         {"RTL", WritingDirection::RightToLeft},
     };
     for (const auto& [name, direction] : kDirections) {
-        const Variant number = static_cast<int>(direction);
+        Variant number = static_cast<int>(direction);
         if (value == number || (value.isString() && value.toString().ucmp(name) == 0))
             return number;
     }

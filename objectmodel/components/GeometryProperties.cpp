@@ -88,9 +88,8 @@ Variant GeometryProperties::completePreferredSize(ElementBase& element) const
         return given;
 
     const Size natural = element.getPreferredSize();
-    const Variant complete =
-        makeRef<Dimension>(given && given->hasWidth() ? given->getSize().width : natural.width,
-            given && given->hasHeight() ? given->getSize().height : natural.height);
+    Variant complete = makeRef<Dimension>(given && given->hasWidth() ? given->getSize().width : natural.width,
+        given && given->hasHeight() ? given->getSize().height : natural.height);
     element.setProperty(kQvProperty_PreferredSize, complete);
     return complete;
 }

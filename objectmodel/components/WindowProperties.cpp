@@ -33,7 +33,8 @@ const Variant& requireControlOrNull(const Variant& value)
 /// Where an extent begins that is centred on `middle` and kept on the screen, whose start wins over its end.
 int centerOnAxis(int extent, double middle, double screenStart, double screenEnd)
 {
-    const double centered = std::trunc(middle) - extent / 2;
+    const int halfExtent = extent / 2;
+    const double centered = std::trunc(middle) - halfExtent;
     return ZtCore::truncateTo(std::max(std::min(centered, std::trunc(screenEnd) - extent), screenStart));
 }
 

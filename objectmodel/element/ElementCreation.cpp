@@ -59,7 +59,7 @@ Ref<ElementBase> ElementBase::createChild(const String& type, const Array& argum
 Ref<ElementBase> ElementBase::addChild(
     const String& type, const Array& arguments, const String& resource, const Variant& bounds, int index)
 {
-    const Ref<ElementBase> child = createChild(type, arguments);
+    Ref<ElementBase> child = createChild(type, arguments);
     discardOnFailure(*this, *child, [&] {
         if (!resource.isEmpty())
             child->parseResource(resource);

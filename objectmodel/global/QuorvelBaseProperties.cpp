@@ -26,7 +26,7 @@ String formatVersion(unsigned version)
 template <class T>
 Ref<LiveObject> toPlainObject(const ZtCore::HashTable<T>& table)
 {
-    const auto object = makeRef<LiveObject>();
+    auto object = makeRef<LiveObject>();
     for (const auto& [name, value] : table)
         throwIfFailed(object->putByName(name, value), name);
     return object;

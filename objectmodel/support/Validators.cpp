@@ -107,7 +107,7 @@ Ref<LiveObject> toLiveObject(const Variant& value)
         return value.getLiveObject();
 
     ZtCore::HashTable<Variant> properties;
-    const auto copy = makeRef<LiveObject>("Object");
+    auto copy = makeRef<LiveObject>("Object");
     if (value.getObjectProperties(properties) != kQvOK
         || Variant(copy).setObjectProperties(properties) != kQvOK)
         return nullptr;

@@ -37,7 +37,8 @@ GeometryValue::GeometryValue(
 
 int GeometryValue::round(double number)
 {
-    return ZtCore::truncateTo(number + 0.5);
+    constexpr double kHalf = 0.5;
+    return ZtCore::truncateTo(number + kHalf);
 }
 
 Variant GeometryValue::toArrayOrObject(const Variant& value)

@@ -40,7 +40,7 @@ int reportException(const char* text)
 
 } // namespace
 
-int QELErrorManager::RunGuarded(boost::function<int()> function)
+int QELErrorManager::RunGuarded(const boost::function<int()>& function)
 {
     try {
         return function();

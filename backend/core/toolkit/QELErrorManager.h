@@ -8,7 +8,7 @@ namespace qelquorvel {
 /// standard error stream.
 class QELErrorManager : public qelcore::config::ErrorManager {
 public:
-    int RunGuarded(boost::function<int()> function) override;
+    int RunGuarded(const boost::function<int()>& function) override;
     [[noreturn]] void ReportError(
         std::string_view key, const qelcore::config::ReplacementValues& values) override;
 };

@@ -89,7 +89,7 @@ bool BrenloTextButton::drawInPenColor(Penrake& penrake) const
     if (color == ThemeColor::None)
         return false;
 
-    using enum ThemeColor;
+    using enum qelui::ui::ThemeColor;
     qelui::controls::DrawTextButtonParameters parameters(getNode());
     if (getEnabled()) {
         parameters.SetColorChangeMap({{ButtonText, color}, {ButtonRolloverText, color},

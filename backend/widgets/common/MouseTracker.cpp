@@ -2,8 +2,8 @@
 
 #include "backend/core/InputConversions.h"
 #include "objectmodel/ElementBase.h"
+#include "objectmodel/values/GeometryValue.h"
 #include "quorvel/input/MouseEventNotifier.h"
-#include "ztcore/values/Numbers.h"
 
 namespace Quorvel {
 
@@ -29,7 +29,7 @@ int toButton(MouseButton button)
 
 Location toLocation(qelui::PointF point)
 {
-    return {ZtCore::truncateTo(point.x + 0.5), ZtCore::truncateTo(point.y + 0.5)};
+    return {GeometryValue::round(point.x), GeometryValue::round(point.y)};
 }
 
 } // namespace

@@ -19,10 +19,11 @@ constexpr Size kMinimumControlSize{63, 70};
 constexpr int kMinimumFrameWidth = 54;
 constexpr int kRoomBesideTabs = 42;
 
-BrenloTabView* findEnabledTab(auto&& pages)
+template <class Iterator>
+BrenloTabView* findEnabledTab(Iterator begin, Iterator end)
 {
-    const auto found = std::ranges::find_if(pages, &BrenloTabView::isSelectable);
-    return found == pages.end() ? nullptr : *found;
+    const Iterator found = std::ranges::find_if(begin, end, &BrenloTabView::isSelectable);
+    return found == end ? nullptr : *found;
 }
 
 } // namespace
@@ -133,7 +134,7 @@ bool BrenloTabbedPanel::removeTab(BrenloTabView& page)
 
 void BrenloTabbedPanel::selectFirstEnabledTab()
 {
-    select(findEnabledTab(mTabs));
+    select(findEnabledTab(mTabs.begin(), mTabs.end()));
 }
 
 bool BrenloTabbedPanel::onNodeKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
@@ -157,10 +158,9 @@ void BrenloTabbedPanel::onTabClicked(qelui::controls::UI_TabView& view)
 
 bool BrenloTabbedPanel::moveSelection(bool forward)
 {
-    using std::ranges::subrange;
     const auto current = std::ranges::find(mTabs, mSelected);
-    BrenloTabView* page = forward ? findEnabledTab(subrange(current + 1, mTabs.end()))
-                                  : findEnabledTab(subrange(std::reverse_iterator(current), mTabs.rend()));
+    BrenloTabView* page = forward ? findEnabledTab(current + 1, mTabs.end())
+                                  : findEnabledTab(std::reverse_iterator(current), mTabs.rend());
     if (page)
         select(page);
     return page != nullptr;

@@ -1,14 +1,12 @@
 #include "backend/widgets/dropdown/BrenloListItem.h"
 
 #include "elements/lists/ListItemElement.h"
-#include "quorvel/UIWidgetGState.h"
 #include "quorvel/interfaces/UIWidgetListInterface.h"
 
 namespace Quorvel {
 
 BrenloListItem::BrenloListItem(ElementBase& element)
-    : IFrameWidget(element)
-    , UIWidgetListItemInterface(element)
+    : BrenloItemWidget(element)
     , UI_ListBoxItem(static_cast<ListItemElement&>(element).isSeparator())
 {
     getList().addItem(*this, getItem().getIndex());
@@ -20,11 +18,6 @@ BrenloListItem* BrenloListItem::find(LiveObject& element)
 {
     const auto* item = element.as<ListItemElement>();
     return item ? dynamic_cast<BrenloListItem*>(item->getWidget()) : nullptr;
-}
-
-ListItemElement& BrenloListItem::getItem() const
-{
-    return static_cast<ListItemElement&>(getElement());
 }
 
 UIWidgetListInterface& BrenloListItem::getList() const
@@ -39,25 +32,6 @@ void BrenloListItem::invalidate()
 {
     IFrameWidget::invalidate();
     LeaveList();
-}
-
-UIWidgetGState& BrenloListItem::getGState() const
-{
-    if (!mItemGState)
-        mItemGState = getList().newItemGState(const_cast<BrenloListItem&>(*this));
-    return *mItemGState;
-}
-
-void* BrenloListItem::getInterface(UIWidgetInterfaceID id)
-{
-    if (id == kListItemInterfaceID)
-        return static_cast<UIWidgetListItemInterface*>(this);
-    return IFrameWidget::getInterface(id);
-}
-
-Size BrenloListItem::getPreferredSize() const
-{
-    return getList().itemGetPreferredSize(getItem());
 }
 
 bool BrenloListItem::getEnabled() const
@@ -85,11 +59,6 @@ void BrenloListItem::setImage(UIImage& image)
         return;
     mCell.image = &image;
     getList().itemSetImage(getItem(), image);
-}
-
-int BrenloListItem::getIndex() const
-{
-    return getItem().getIndex();
 }
 
 } // namespace Quorvel

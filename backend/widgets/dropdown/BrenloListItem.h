@@ -1,19 +1,14 @@
 #pragma once
 
+#include "backend/widgets/lists/BrenloItemWidget.h"
 #include "backend/widgets/lists/ListCell.h"
 #include "qelui/controls/popup/UI_ListBoxItem.h"
-#include "quorvel/IFrameWidget.h"
-#include "quorvel/interfaces/UIWidgetListItemInterface.h"
 
 namespace Quorvel {
 
-class ListItemElement;
-
 /// The widget of an item in a drop-down list: an entry of the list's control, and what that shows. The entry
 /// is in the control for as long as the widget is valid. A separator shows nothing but its line.
-class BrenloListItem : public IFrameWidget,
-                       public UIWidgetListItemInterface,
-                       public qelui::controls::UI_ListBoxItem {
+class BrenloListItem : public BrenloItemWidget, public qelui::controls::UI_ListBoxItem {
 public:
     /// Throws kQvError_BadObject unless the widget of the item's parent is a list.
     explicit BrenloListItem(ElementBase& element);
@@ -26,24 +21,16 @@ public:
     void setCheckMark(bool checked) { mCell.checked = checked; }
 
     void invalidate() override;
-    UIWidgetGState& getGState() const override;
-    void* getInterface(UIWidgetInterfaceID id) override;
-    Size getPreferredSize() const override;
     bool getEnabled() const override;
     void setEnabled(bool enabled) override;
     String getText() const override { return mCell.text; }
     void setText(const String& text) override;
     void setImage(UIImage& image) override;
 
-    int getIndex() const override;
-
 private:
-    ListItemElement& getItem() const;
-    UIWidgetListInterface& getList() const;
+    UIWidgetListInterface& getList() const override;
 
     ListCell mCell;
-    /// Made on first use.
-    mutable std::unique_ptr<UIWidgetGState> mItemGState;
 };
 
 } // namespace Quorvel

@@ -7,8 +7,7 @@
 namespace Quorvel {
 
 BrenloTreeItem::BrenloTreeItem(ElementBase& element)
-    : IFrameWidget(element)
-    , UIWidgetListItemInterface(element)
+    : BrenloItemWidget(element)
 {
     getListBox().addItem(*this, getItem().getIndex());
 }
@@ -21,9 +20,9 @@ BrenloTreeItem* BrenloTreeItem::find(LiveObject* element)
     return item ? dynamic_cast<BrenloTreeItem*>(item->getWidget()) : nullptr;
 }
 
-ListItemElement& BrenloTreeItem::getItem() const
+UIWidgetListInterface& BrenloTreeItem::getList() const
 {
-    return static_cast<ListItemElement&>(getElement());
+    return getListBox();
 }
 
 BrenloListBox& BrenloTreeItem::getListBox() const
@@ -50,25 +49,6 @@ void BrenloTreeItem::invalidate()
         tree->RemoveRow(*this);
 }
 
-UIWidgetGState& BrenloTreeItem::getGState() const
-{
-    if (!mItemGState)
-        mItemGState = getListBox().newItemGState(const_cast<BrenloTreeItem&>(*this));
-    return *mItemGState;
-}
-
-void* BrenloTreeItem::getInterface(UIWidgetInterfaceID id)
-{
-    if (id == kListItemInterfaceID)
-        return static_cast<UIWidgetListItemInterface*>(this);
-    return IFrameWidget::getInterface(id);
-}
-
-Size BrenloTreeItem::getPreferredSize() const
-{
-    return getListBox().itemGetPreferredSize(getItem());
-}
-
 bool BrenloTreeItem::getEnabled() const
 {
     return getItem().isEnabled();
@@ -89,11 +69,6 @@ void BrenloTreeItem::setImage(UIImage& image)
 {
     mFirstCell.image = &image;
     getListBox().growCell(*this, 0);
-}
-
-int BrenloTreeItem::getIndex() const
-{
-    return getItem().getIndex();
 }
 
 void BrenloTreeItem::subItemSetText(ElementBase& subItem, const String& text)

@@ -27,11 +27,12 @@ bool BrenloStaticImage::onNodeDraw(UI_Node& node, Penrake& penrake)
     if (!picture)
         return false;
 
-    // Whole coordinates keep the picture sharp.
     const qelui::Rect frame = getNode().UI_GetLocalRect();
     const auto [width, height] = getControlSize();
-    penrake.DrawImage(
-        *picture, toHostRect((frame.width - width) / 2, (frame.height - height) / 2, width, height));
+    // Whole coordinates keep the picture sharp.
+    const int left = (frame.width - width) / 2;
+    const int top = (frame.height - height) / 2;
+    penrake.DrawImage(*picture, toHostRect(left, top, width, height));
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "objectmodel/support/Validators.h"
 #include "quorvel/interfaces/UIWidgetListInterface.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace Quorvel {
 

@@ -28,7 +28,7 @@ ErrorManager& ErrorManager::Get()
     return sInstalled ? *sInstalled : fallback;
 }
 
-int ErrorManager::RunGuarded(boost::function<int()> function)
+int ErrorManager::RunGuarded(const boost::function<int()>& function)
 {
     try {
         return function();

@@ -20,7 +20,7 @@ public:
     static ErrorManager& Get();
 
     /// Returns the result of `function`, or 1 after an exception. Never throws.
-    virtual int RunGuarded(boost::function<int()> function);
+    virtual int RunGuarded(const boost::function<int()>& function);
 
     /// Throws the error that `key`, of the form "$$$/path=Text with ^1", describes.
     [[noreturn]] virtual void ReportError(std::string_view key, const ReplacementValues& values);

@@ -28,7 +28,7 @@ Localizer& Localizer::Get()
 WideString Localizer::LocalizeString(std::string_view key)
 {
     const size_t separator = key.find('=');
-    return utility::UTF8to16(separator == key.npos ? key : key.substr(separator + 1));
+    return utility::UTF8to16(separator == std::string_view::npos ? key : key.substr(separator + 1));
 }
 
 } // namespace qelcore::config

@@ -9,6 +9,9 @@ namespace qelui::controls {
 
 namespace {
 
+/// A line one pixel wide covers whole pixels when it runs through their middle.
+constexpr qreal kHalfPixel = 0.5;
+
 // The style leaves a scroll bar's outline to the view that it usually lies in.
 class ScrollBar : public qt::ReportingMouse<QScrollBar> {
     void paintEvent(QPaintEvent* event) override
@@ -16,7 +19,7 @@ class ScrollBar : public qt::ReportingMouse<QScrollBar> {
         QScrollBar::paintEvent(event);
         QPainter painter(this);
         painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
-        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.drawRect(QRectF(rect()).adjusted(kHalfPixel, kHalfPixel, -kHalfPixel, -kHalfPixel));
     }
 };
 

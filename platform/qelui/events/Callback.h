@@ -61,7 +61,7 @@ public:
     void Add(Function function)
     {
         if (function)
-            Append(boost::make_shared<FunctionEntry>(Entry{}, std::move(function)));
+            Append(boost::make_shared<FunctionEntry>(std::move(function)));
     }
 
     Result operator()(Arguments... arguments) const
@@ -80,6 +80,11 @@ public:
 
 private:
     struct FunctionEntry : Entry {
+        explicit FunctionEntry(Function body)
+            : function(std::move(body))
+        {
+        }
+
         Function function;
     };
 };

@@ -30,7 +30,6 @@ public:
     bool IsActionKeyUp() const { return mAction == KeyAction::Up; }
 
     KeyboardCode GetCode() const { return mCode; }
-    bool IsPrintable() const { return mCode == KeyboardCode::Printable; }
     bool IsReturnOrEnter() const { return mCode == KeyboardCode::Return || mCode == KeyboardCode::Enter; }
 
     /// The key itself, whatever the modifiers make of it.

@@ -16,7 +16,7 @@ boost::intrusive_ptr<Node> Wrap(QWidget& widget)
             return node;
         qelcore::config::ThrowError("$$$/qelui/Error/WrappedTwice=The widget has a node of another kind.");
     }
-    const auto node = MakeRef<Node>(widget);
+    auto node = MakeRef<Node>(widget);
     qt::KeepWithHostWidget(node);
     return node;
 }

@@ -17,14 +17,15 @@ UI_Container::~UI_Container()
 
 void UI_Container::ChildPushBack(NodePtr child)
 {
-    if (child->mParent)
-        child->mParent->ChildRemove(*child);
+    UI_Node& node = *child;
+    if (node.mParent)
+        node.mParent->ChildRemove(node);
 
-    const bool shown = child->UI_IsShown();
-    child->mShownOnceAdopted = false;
-    child->mParent = this;
-    child->mPlaceInParent = mChildren.insert(mChildren.end(), child);
-    if (qt::WidgetHolder& holder = child->GetBridge().GetHolder(); !holder.IsHosts()) {
+    const bool shown = node.UI_IsShown();
+    node.mShownOnceAdopted = false;
+    node.mParent = this;
+    node.mPlaceInParent = mChildren.insert(mChildren.end(), std::move(child));
+    if (qt::WidgetHolder& holder = node.GetBridge().GetHolder(); !holder.IsHosts()) {
         holder.MoveInto(GetBridge().GetHolder());
         holder.GetWidget().setVisible(shown);
     }

@@ -68,7 +68,6 @@ public:
     bool UI_AreAllParentsVisible() const;
 
     virtual void UI_SetEnabled(bool enabled);
-    void UI_SetDisabled(bool disabled) { UI_SetEnabled(!disabled); }
 
     /// The node's own setting, whatever those of its parents are.
     bool UI_IsEnabled() const;

@@ -7,8 +7,9 @@
 
 namespace qelui::penrake {
 
-/// An outline to fill, stroke or clip to. It is a plain value, and a short one allocates nothing. It takes
-/// any numbers; they are brought into the range of coordinates.
+/// An outline to fill or stroke. It is a plain value, and a short one allocates nothing. It takes any
+/// numbers; they are brought into the range of coordinates.
+// NOLINTNEXTLINE(bugprone-exception-escape): moving the steps allocates nothing, so it cannot throw
 class QELUI_API Path {
 public:
     /// A curve is `CurveTo` with its first control point and two `Operand` steps; a rectangle is `Rectangle`

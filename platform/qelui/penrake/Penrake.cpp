@@ -132,11 +132,6 @@ void Penrake::StrokePath(const Path& path, const Pen& pen)
         mPainter.drawPath(ToQPainterPath(steps).translated(offset));
 }
 
-void Penrake::ClipToPath(const Path& path)
-{
-    mPainter.setClipPath(ToQPainterPath(path.GetSteps()), Qt::IntersectClip);
-}
-
 void Penrake::DrawImage(const ImageInterface& image, const RectF& rect)
 {
     mPainter.drawImage(qt::ToQRectF(rect), image.GetQImage());

@@ -32,7 +32,6 @@ public:
     /// Fills by the non-zero winding rule.
     void FillPath(const Path& path, const ColorRGBA& color);
     void StrokePath(const Path& path, const Pen& pen);
-    void ClipToPath(const Path& path);
 
     /// Scales the whole image into `rect`.
     void DrawImage(const ImageInterface& image, const RectF& rect);

@@ -184,7 +184,7 @@ bool MoveFocus(UI_Node& window, bool forward)
         focused = focused->parentWidget();
     const auto current = std::ranges::find(nodes, focused ? NodeOf(*focused) : nullptr, &NodePtr::get);
     if (current != nodes.end())
-        std::ranges::rotate(nodes, current + 1);
+        std::rotate(nodes.begin(), current + 1, nodes.end());
 
     const auto next = std::ranges::find_if(nodes, TakesTabFocus, &UI_Node::GetWidget);
     if (next == nodes.end())

@@ -72,7 +72,8 @@ VirtualKey ToVirtualKey(int qtKey, bool onKeypad)
         return static_cast<VirtualKey>(qtKey);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return KeyAfter(F1, qtKey - Qt::Key_F1);
-    if (const size_t digit = kShiftedDigits.find(static_cast<char32_t>(qtKey)); digit != kShiftedDigits.npos)
+    const size_t digit = kShiftedDigits.find(static_cast<char32_t>(qtKey));
+    if (digit != std::u32string_view::npos)
         return static_cast<VirtualKey>('0' + digit);
     for (const PunctuationKey& punctuation : kPunctuationKeys) {
         if (qtKey == punctuation.plain || qtKey == punctuation.shifted)

@@ -109,12 +109,6 @@ void OS_Window::UI_SetContentSize(int width, int height)
     mTracker->Place({width, height}, std::nullopt);
 }
 
-FrameMargins OS_Window::UI_GetFrameMargins() const
-{
-    const QMargins margins = mTracker->GetFrameMargins();
-    return {margins.left(), margins.top(), margins.right(), margins.bottom()};
-}
-
 Rect OS_Window::UI_GetGlobalStructureRect() const
 {
     return qt::ToRect(GetWidget().geometry() + mTracker->GetFrameMargins());

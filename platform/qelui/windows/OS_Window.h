@@ -16,14 +16,6 @@ using PlatformWindow = QWidget*;
 /// `Framed` says that the window has appeared, and that its frame margins are known from now on.
 enum class OS_Event { Move, Size, Moving, Sizing, Framed, Close, Activate, Deactivate };
 
-/// How far a window's frame reaches beyond its content.
-struct FrameMargins {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 /// A top-level window. Its local rectangle is that of its content, in screen coordinates. A change that the
 /// program makes to it is reported before the call returns, also while the window is hidden.
 class QELUI_API OS_Window : public UI_Container {
@@ -55,9 +47,6 @@ public:
 
     /// Unlike a rectangle, a size leaves it to the desktop where a new window appears.
     void UI_SetContentSize(int width, int height);
-
-    /// Until the desktop has framed this window, the margins of the last one that it framed.
-    FrameMargins UI_GetFrameMargins() const;
 
     /// The window with its frame, in screen coordinates.
     Rect UI_GetGlobalStructureRect() const;

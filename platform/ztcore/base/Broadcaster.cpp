@@ -105,10 +105,8 @@ bool Broadcaster::broadcast(Message& message)
     const std::uint64_t endSerial = mListeners->nextSerial;
     Walk walk(mListeners->innermostWalk, mListeners->list.begin());
     bool answered = false;
-    while (walk.innermost && walk.next != mListeners->list.end() && walk.next->serial < endSerial) {
-        message.mSender = this;
+    while (walk.innermost && walk.next != mListeners->list.end() && walk.next->serial < endSerial)
         answered |= (walk.next++)->listener->notify(message);
-    }
     return answered;
 }
 

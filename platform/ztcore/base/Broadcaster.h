@@ -6,8 +6,6 @@
 
 namespace ZtCore {
 
-class Broadcaster;
-
 class ZTCORE_API Message {
 public:
     explicit Message(int id)
@@ -17,14 +15,9 @@ public:
     virtual ~Message() = default;
 
     int getID() const { return mID; }
-    /// Null for a message that was handed to a listener directly.
-    Broadcaster* getSender() const { return mSender; }
 
 private:
-    friend class Broadcaster;
-
     int mID;
-    Broadcaster* mSender = nullptr;
 };
 
 /// A message with a pointer whose type the id settles.

@@ -44,7 +44,7 @@ std::map<int, String>& getDefinedTexts()
 
 String describe(const Error::Entry& entry)
 {
-    const String argument = entry.argument.isDefined() ? entry.argument.toString() : String();
+    String argument = entry.argument.isDefined() ? entry.argument.toString() : String();
     if (entry.code == kErrGeneral && !argument.isEmpty())
         return argument;
 

@@ -189,7 +189,7 @@ int LiveObject::call(int id, const Array& arguments, Variant& result, Error* err
     return route(
         id, error, kErrNoSuchMethod,
         [&](LiveComponent& component) { return component.call(*this, id, arguments, result, error); },
-        [&](Variant stored) -> int {
+        [&](const Variant& stored) -> int {
             if (!stored.isFunction())
                 return kErrNoSuchMethod;
             return stored.getScriptObject()->call(this, arguments, result, error);
@@ -215,15 +215,6 @@ void LiveObject::addComponent(Ref<LiveComponent> component)
     auto components = mComponents ? mComponents->getComponents() : std::vector<Ref<LiveComponent>>();
     components.push_back(std::move(component));
     setComponents(makeRef<ComponentSet>(std::move(components)));
-}
-
-void LiveObject::removeComponent(LiveComponent& component)
-{
-    if (!mComponents)
-        return;
-    auto components = mComponents->getComponents();
-    if (std::erase(components, &component) > 0)
-        setComponents(makeRef<ComponentSet>(std::move(components)));
 }
 
 LiveComponent* LiveObject::getComponent(int id, const LiveComponent* excluded) const

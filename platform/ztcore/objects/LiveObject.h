@@ -101,7 +101,6 @@ public:
     const ComponentSet* getComponents() const { return mComponents.get(); }
     /// These give the object a set of its own, which costs more than sharing one.
     void addComponent(Ref<LiveComponent> component);
-    void removeComponent(LiveComponent& component);
     /// The component that serves the id, or the one that would without `excluded`.
     LiveComponent* getComponent(int id, const LiveComponent* excluded = nullptr) const;
 

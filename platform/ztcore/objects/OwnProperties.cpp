@@ -81,6 +81,7 @@ std::vector<String> OwnProperties::getNames() const
     std::ranges::sort(byAge, {}, &Property::serial);
 
     std::vector<String> names;
+    names.reserve(byAge.size());
     for (const Property* property : byAge)
         names.push_back(property->name);
     return names;

@@ -17,8 +17,8 @@ public:
     using Entry = std::pair<const String, T>;
 
     HashTable() = default;
-    HashTable(HashTable&&) = default;
-    HashTable& operator=(HashTable&&) = default;
+    HashTable(HashTable&&) noexcept = default;
+    HashTable& operator=(HashTable&&) noexcept = default;
 
     bool isEmpty() const { return mEntries.empty(); }
     std::size_t length() const { return mEntries.size(); }

@@ -164,7 +164,7 @@ String String::toMixed() const
 String String::convertLF(LineEnd lineEnd) const
 {
     const bool hasReturns = view().find(u'\r') != npos;
-    const String withFeeds = hasReturns ? replaced("\r\n", "\n").replaced("\r", "\n") : *this;
+    String withFeeds = hasReturns ? replaced("\r\n", "\n").replaced("\r", "\n") : *this;
     if (lineEnd == LineEnd::LineFeed)
         return withFeeds;
     return withFeeds.replaced("\n", lineEnd == LineEnd::CarriageReturn ? "\r" : "\r\n");

@@ -50,7 +50,7 @@ bool areEqual(const T& one, const T& other)
     return &one == &other || (guard.mayEnter() && one.operator==(other));
 }
 
-double toNumber(Ref<LiveObject> object)
+double toNumber(const Ref<LiveObject>& object)
 {
     const Variant primitive = object->valueOf();
     return primitive.isObject() ? textToNumber(object->toString()) : primitive.getDouble();

@@ -16,7 +16,7 @@ constexpr const char* kArgumentKey = DUK_HIDDEN_SYMBOL("argument");
 String getText(duk_context* context, const char* key)
 {
     duk_get_prop_string(context, -1, key);
-    const String text = duk_is_string(context, -1) ? toText(context, -1) : String();
+    String text = duk_is_string(context, -1) ? toText(context, -1) : String();
     duk_pop(context);
     return text;
 }

@@ -11,7 +11,8 @@ namespace {
 
 /// Stands in front of every allocation.
 using Slot = Attachment*;
-static_assert(sizeof(Slot) % DUK_USE_ALIGN_BY == 0);
+constexpr std::size_t kSlotSize = sizeof(Slot); // NOLINT(bugprone-sizeof-expression): the slot is a pointer
+static_assert(kSlotSize % DUK_USE_ALIGN_BY == 0);
 
 Slot* blockOf(void* memory)
 {
@@ -64,7 +65,7 @@ HeapValue ScriptHeap::keepTop()
 
 void* ScriptHeap::allocate(void* heap, duk_size_t size)
 {
-    auto* block = static_cast<Slot*>(std::malloc(sizeof(Slot) + size));
+    auto* block = static_cast<Slot*>(std::malloc(kSlotSize + size));
     if (!block)
         return nullptr;
     static_cast<ScriptHeap*>(heap)->mBytesInUse += malloc_usable_size(block);
@@ -81,7 +82,7 @@ void* ScriptHeap::reallocate(void* heap, void* memory, duk_size_t size)
         return nullptr;
     }
     const std::size_t oldSize = malloc_usable_size(blockOf(memory));
-    auto* block = static_cast<Slot*>(std::realloc(blockOf(memory), sizeof(Slot) + size));
+    auto* block = static_cast<Slot*>(std::realloc(blockOf(memory), kSlotSize + size));
     if (!block)
         return nullptr;
     static_cast<ScriptHeap*>(heap)->mBytesInUse += malloc_usable_size(block) - oldSize;

@@ -83,7 +83,13 @@ TEST_F(Outlink, RefusesMalformedTexts)
     const auto entry = [](const char* id, const String& value = "<null/>") {
         return String::print("<array><property id='%s'>%s</property></array>", id, value);
     };
-    const std::tuple<decltype(reply), String, int, const char*> cases[] = {
+    struct Case {
+        decltype(reply) read;
+        String text;
+        int code;
+        const char* reason;
+    };
+    const Case cases[] = {
         {reply, "<true>", ZtCore::kErrSyntax, "XML"},
         {reply, "<date/>", kQvError_NotSupported, ""},
         {reply, "<thing/>", kQvError_Expected, "data type"},
@@ -100,10 +106,10 @@ TEST_F(Outlink, RefusesMalformedTexts)
         {request, "<invoke name=''><arguments/></invoke>", kQvError_Expected, "function name"},
         {request, "<invoke name='f'/>", kQvError_Expected, "arguments"},
     };
-    for (const auto& [read, text, code, reason] : cases) {
+    for (const Case& row : cases) {
         Error error;
-        EXPECT_EQ(guarded(&error, [&] { read(text); }), code) << text.encode();
-        EXPECT_TRUE(error.getFullText().contains(reason)) << error.getFullText().encode();
+        EXPECT_EQ(guarded(&error, [&] { row.read(row.text); }), row.code) << row.text.encode();
+        EXPECT_TRUE(error.getFullText().contains(row.reason)) << error.getFullText().encode();
     }
 }
 

@@ -18,6 +18,7 @@ TEST_F(TextMeasuringTest, TruncatesToTheWidth)
     const Ref<ElementBase> label = element("var label = new Window('dialog').add('statictext'); label");
     UIFont& font = *label->requireWidget().getGState().getFont();
     const String letters = "abcdefghijklmnop";
+    // NOLINTNEXTLINE(bugprone-string-constructor): huge on purpose
     const String huge = "start" + String(std::string(10'000'000, '-')) + "end";
     const struct {
         String text;

@@ -47,7 +47,7 @@ TEST_F(NodeTest, AKeyGoesRoundTheWindowThenToTheControlThenUp)
 {
     const auto other = add({100, 0, 10, 10});
     const auto button = add<UI_TextButton>({0, 0, 80, 24});
-    const auto onDown = [&](std::string entry) {
+    const auto onDown = [&](const std::string& entry) {
         return [&, entry](UI_Node& target, const KeyboardEvent& event) {
             EXPECT_EQ(&target, button.get());
             return event.IsActionKeyDown() && note(entry)();

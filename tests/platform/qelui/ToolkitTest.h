@@ -21,7 +21,7 @@ protected:
     template <typename Node = qelui::ui::UI_SubView>
     boost::intrusive_ptr<Node> add(qelui::Rect frame, qelui::ui::UI_Container* parent = nullptr)
     {
-        const auto node = qelui::MakeRef<Node>();
+        auto node = qelui::MakeRef<Node>();
         node->UI_SetLocalRect(frame);
         node->UI_Show(true);
         (parent ? parent : window.get())->ChildPushBack(node);
@@ -31,7 +31,7 @@ protected:
     /// A callback of any signature that appends `entry` to the log.
     auto note(std::string entry, bool answer = false)
     {
-        return [this, entry, answer](auto&&...) {
+        return [this, entry = std::move(entry), answer](auto&&...) {
             log += entry + " ";
             return answer;
         };

@@ -114,7 +114,7 @@ public:
 private:
     Ref<Box> addChild()
     {
-        const auto child = makeRef<Box>();
+        auto child = makeRef<Box>();
         child->mParent = this;
         mChildren.append(child);
         return child;

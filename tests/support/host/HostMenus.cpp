@@ -23,7 +23,7 @@ struct HostMenus::Item {
     std::shared_ptr<Item> insert(
         const String& childName, MenuType childType, int index = ElementBase::kAppend)
     {
-        const auto child = std::make_shared<Item>(Item{.name = childName, .type = childType, .parent = this});
+        auto child = std::make_shared<Item>(Item{.name = childName, .type = childType, .parent = this});
         children.insert(index < 0 ? children.end() : children.begin() + index, child);
         return child;
     }

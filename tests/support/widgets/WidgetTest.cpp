@@ -81,7 +81,7 @@ UI_Node& WidgetTest::node(const String& script)
 
 void WidgetTest::defineAction(const char* name, std::function<void(UI_Node&, const Array&)> action)
 {
-    define(name, [action](const Array& arguments) {
+    define(name, [action = std::move(action)](const Array& arguments) {
         const qelui::ui::NodePtr target = &nodeOf(arguments[0]);
         action(*target, arguments.from(1));
         return Variant();
