@@ -91,9 +91,26 @@ void WindowTracker::Show(QWidget* above)
     }
     mNewlyShown = true;
     mPainted = false;
-    widget.setVisible(true);
+    {
+        const QScopedValueRollback showing(mShowing, true);
+        widget.setVisible(true);
+    }
+    if (std::exchange(mHideWhenShown, false)) {
+        widget.hide();
+        return;
+    }
     ReportGeometry(false);
     WindowCapture::NoteShown(widget);
+}
+
+void WindowTracker::Hide()
+{
+    // Qt sends the first move and resize before it counts the window as visible. Hidden from their handlers,
+    // the window would count as hidden and visible at once, and no later show or hide would reach the screen.
+    if (mShowing)
+        mHideWhenShown = true;
+    else
+        mWindow.GetWidget().hide();
 }
 
 void WindowTracker::SetEnabled(bool enabled)

@@ -24,6 +24,8 @@ public:
 
     /// The window stays above `above`, which may be null.
     void Show(QWidget* above);
+    /// Hides the window; asked while Qt is still showing it, once that is over.
+    void Hide();
     void SetEnabled(bool enabled);
     void SetState(Qt::WindowState state, bool on);
     void WaitUntilExposed();
@@ -46,6 +48,8 @@ private:
     std::optional<QPoint> mFrameOrigin;
     QPointer<QWidget> mFocusBeforeDisabling;
     bool mPlacing = false;
+    bool mShowing = false;
+    bool mHideWhenShown = false;
     bool mNewlyShown = false;
     bool mPainted = false;
 };

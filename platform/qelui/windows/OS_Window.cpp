@@ -127,7 +127,7 @@ void OS_Window::UI_Show(bool show)
         mTracker->Show(GetOwnerWindow());
     } else {
         qt::WindowCapture::Finish(GetWidget());
-        GetWidget().hide();
+        mTracker->Hide();
     }
 }
 

@@ -39,6 +39,19 @@ test("a dialog that its onShow handler hides or closes does not wait for the use
     });
 });
 
+test("a dialog hidden while it goes on screen shows again, and its user can close it", function () {
+    var dialog = new Window("dialog");
+    dialog.onMove = dialog.onResize = function () { dialog.hide(); };
+    dialog.show();
+    dialog.onMove = dialog.onResize = undefined;
+    var visible;
+    whenIdle(function () {
+        visible = dialog.visible;
+        clickCloseBox(dialog);
+    });
+    assertEqual([dialog.show(), visible], [2, true]);
+});
+
 test("the close key needs its modifiers", function () {
     assertEqual(runDialog(function (dialog) {
         pressKey(dialog, "W");
