@@ -65,7 +65,8 @@ bool isLeftToRight(ElementBase& element, int id, const Variant& value)
 String toNewType(const ElementBase& element, const Variant& value)
 {
     String type = value.toString();
-    if (element.hasPropertyValue(kQvProperty_Type))
+    // A window keeps the type it was made with also between its showings, when it has set its widget aside.
+    if (element.hasPropertyValue(kQvProperty_Type) || element.hasFlag(kQvElementFlag_Window))
         throw RuntimeError(kQvError_General, "Can not redefine an element's type");
     return type;
 }

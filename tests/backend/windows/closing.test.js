@@ -105,3 +105,11 @@ test("a window on screen is not collected", function () {
     gc();
     Window.find("palette", "Unreferenced").close();
 });
+
+test("a dialog keeps its type between its showings", function () {
+    var dialog = new Window("dialog");
+    dialog.onShow = function () { dialog.close(3); };
+    assertEqual(dialog.show(), 3);
+    assertThrows(1, function () { dialog.type = "palette"; });
+    assertEqual([dialog.type, dialog.show()], ["dialog", 3]);
+});
