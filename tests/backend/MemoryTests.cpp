@@ -6,12 +6,16 @@ namespace Quorvel::Testing {
 
 namespace {
 
-/// A script of `workloads/` that does its work as often as its first argument says, and counts in
-/// `checksum` the rounds that ended as they should.
+/// A script that does its work as often as its first argument says, and counts in `checksum` the rounds
+/// that ended as they should. The benchmark's churn of windows serves here too.
 struct Workload {
+    const char* folder;
     const char* name;
     int rounds;
 };
+
+constexpr const char* kOwnWorkloads = "backend/workloads/";
+constexpr const char* kBenchmarkWorkloads = "../bench/workloads/";
 
 /// How much higher the peak may be after ten times the work: what stays behind is collected, so the
 /// peak grows only by the noise of the allocator.
@@ -30,7 +34,7 @@ protected:
     void runRounds(int rounds)
     {
         getEngine().setGlobal("scriptArgs", Array{rounds});
-        runFile(std::string("backend/workloads/") + GetParam().name + ".js");
+        runFile(std::string(GetParam().folder) + GetParam().name + ".js");
         EXPECT_EQ(run("checksum"), Variant(rounds));
     }
 };
@@ -49,8 +53,8 @@ TEST_P(Memory, PeaksNoHigherForTenTimesTheWork)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Memory,
-    testing::Values(Workload{"churn", 3'000}, Workload{"dialogs", 3'000}, Workload{"listeners", 3'000},
-        Workload{"palette", 100'000}),
+    testing::Values(Workload{kBenchmarkWorkloads, "churn", 3'000}, Workload{kOwnWorkloads, "dialogs", 3'000},
+        Workload{kOwnWorkloads, "listeners", 3'000}, Workload{kOwnWorkloads, "palette", 100'000}),
     [](const auto& workload) { return std::string(workload.param.name); });
 
 } // namespace Quorvel::Testing

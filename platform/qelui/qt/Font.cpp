@@ -13,11 +13,6 @@ constexpr float kLargestSize = 2048;
 /// pieces that stay below that even in the largest size.
 constexpr std::size_t kLongestMeasuredPiece = 4096;
 
-bool IsHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit < 0xDC00;
-}
-
 QFont MakeFont(WideStringView family, penrake::FontStyles style, float size)
 {
     // Every attribute is set, so that a widget inherits none from its parent.
@@ -41,7 +36,7 @@ float Font::MeasureWidth(WideStringView text) const
     float width = 0;
     while (!text.empty()) {
         std::size_t length = std::min(text.size(), kLongestMeasuredPiece);
-        if (length < text.size() && IsHighSurrogate(text[length - 1]))
+        if (length < text.size() && QChar::isHighSurrogate(text[length - 1]))
             --length;
         width += static_cast<float>(mMetrics.horizontalAdvance(ToQString(text.substr(0, length))));
         text.remove_prefix(length);
