@@ -97,6 +97,8 @@ void ElementBase::visitReferences(ZtCore::ReferenceVisitor& visitor)
         visitor.needs(*mParent);
     for (const auto& child : mChildren)
         visitor.holds(*child);
+    if (mWidget)
+        mWidget->visitReferences(visitor);
     for (const auto& entry : mCache.getEntries())
         visitor.holds(entry.value);
     if (!mExtras)

@@ -72,6 +72,9 @@ public:
     virtual bool isValid() const;
     /// The element has left its tree: the widget leaves the screen and reports nothing more.
     virtual void invalidate();
+    /// Shows the visitor each counted reference that the widget holds, so that a cycle through it can be
+    /// collected; see ReferenceVisitor. By default those of the delegate.
+    virtual void visitReferences(ZtCore::ReferenceVisitor& visitor) const;
     LiveObject& getUIElement() const;
     ElementBase& getElement() const;
     /// The shared empty state, unless the widget has one of its own.

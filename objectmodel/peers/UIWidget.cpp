@@ -82,6 +82,12 @@ void UIWidget::invalidate()
     mValid = false;
 }
 
+void UIWidget::visitReferences(ZtCore::ReferenceVisitor& visitor) const
+{
+    if (mDelegate)
+        mDelegate->visitReferences(visitor);
+}
+
 LiveObject& UIWidget::getUIElement() const
 {
     return getElement();

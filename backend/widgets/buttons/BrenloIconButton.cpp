@@ -30,6 +30,13 @@ void BrenloIconButton::setImage(UIImage& image)
     arrange();
 }
 
+void BrenloIconButton::visitReferences(ZtCore::ReferenceVisitor& visitor) const
+{
+    BrenloTitledControl::visitReferences(visitor);
+    if (mImage)
+        visitor.holds(*mImage);
+}
+
 void BrenloIconButton::setTitle(const String& title)
 {
     getNode().SetText(processMnemonic(getNode(), title));

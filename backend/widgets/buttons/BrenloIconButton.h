@@ -12,6 +12,7 @@ public:
     explicit BrenloIconButton(ElementBase& element);
 
     void setImage(UIImage& image) override;
+    void visitReferences(ZtCore::ReferenceVisitor& visitor) const override;
     bool getState() const override { return getNode().GetValue(); }
     void setState(bool state) override { getNode().SetValue(state); }
     void setTitle(const String& title) override;

@@ -61,6 +61,13 @@ void BrenloCustom::setImage(UIImage& image)
     getNode().UI_Invalidate();
 }
 
+void BrenloCustom::visitReferences(ZtCore::ReferenceVisitor& visitor) const
+{
+    BrenloWidgetCommons::visitReferences(visitor);
+    if (mImage)
+        visitor.holds(*mImage);
+}
+
 void BrenloCustom::setText(const String&)
 {
     getNode().UI_Invalidate();

@@ -12,6 +12,7 @@ public:
 
     Size getPreferredSize() const override;
     void setImage(UIImage& image) override;
+    void visitReferences(ZtCore::ReferenceVisitor& visitor) const override;
     void setText(const String& text) override;
     ValueAndLimits getValueAndLimits() const override { return mRange; }
     void setValueAndLimits(const ValueAndLimits& range) override;

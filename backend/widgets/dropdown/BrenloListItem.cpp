@@ -61,4 +61,10 @@ void BrenloListItem::setImage(UIImage& image)
     getList().itemSetImage(getItem(), image);
 }
 
+void BrenloListItem::visitReferences(ZtCore::ReferenceVisitor& visitor) const
+{
+    BrenloItemWidget::visitReferences(visitor);
+    mCell.visitReferences(visitor);
+}
+
 } // namespace Quorvel

@@ -26,6 +26,7 @@ public:
     String getText() const override { return mCell.text; }
     void setText(const String& text) override;
     void setImage(UIImage& image) override;
+    void visitReferences(ZtCore::ReferenceVisitor& visitor) const override;
 
 private:
     UIWidgetListInterface& getList() const override;

@@ -71,6 +71,14 @@ void BrenloTreeItem::setImage(UIImage& image)
     getListBox().growCell(*this, 0);
 }
 
+void BrenloTreeItem::visitReferences(ZtCore::ReferenceVisitor& visitor) const
+{
+    BrenloItemWidget::visitReferences(visitor);
+    mFirstCell.visitReferences(visitor);
+    for (const ListCell& cell : mFurtherCells)
+        cell.visitReferences(visitor);
+}
+
 void BrenloTreeItem::subItemSetText(ElementBase& subItem, const String& text)
 {
     const int column = makeCellFor(subItem);

@@ -29,6 +29,7 @@ public:
     String getText() const override { return mFirstCell.text; }
     void setText(const String& text) override;
     void setImage(UIImage& image) override;
+    void visitReferences(ZtCore::ReferenceVisitor& visitor) const override;
 
     void subItemSetText(ElementBase& subItem, const String& text) override;
     void subItemSetImage(ElementBase& subItem, UIImage& image) override;

@@ -14,6 +14,11 @@ struct ListCell {
     /// The size of the cell when its text, margins included, takes `textSize`.
     Size measure(Size textSize) const;
     qelui::controls::CellContent toHostContent(ImageState state) const;
+    void visitReferences(ZtCore::ReferenceVisitor& visitor) const
+    {
+        if (image)
+            visitor.holds(*image);
+    }
 };
 
 } // namespace Quorvel

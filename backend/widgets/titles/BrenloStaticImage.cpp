@@ -19,6 +19,13 @@ void BrenloStaticImage::setImage(UIImage& image)
     getNode().UI_Invalidate();
 }
 
+void BrenloStaticImage::visitReferences(ZtCore::ReferenceVisitor& visitor) const
+{
+    BrenloTitledControl::visitReferences(visitor);
+    if (mImage)
+        visitor.holds(*mImage);
+}
+
 bool BrenloStaticImage::onNodeDraw(UI_Node& node, Penrake& penrake)
 {
     if (BrenloWidget::onNodeDraw(node, penrake))

@@ -12,6 +12,7 @@ public:
     explicit BrenloStaticImage(ElementBase& element);
 
     void setImage(UIImage& image) override;
+    void visitReferences(ZtCore::ReferenceVisitor& visitor) const override;
     String getText() const override { return {}; }
     void setText(const String&) override {}
 

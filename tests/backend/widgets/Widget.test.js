@@ -99,3 +99,25 @@ test("a group paints the background that it has or inherits, under its children"
     g.disabledBackgroundColor = null;
     assertEqual(pixelAt(view), plain);
 });
+
+test("a control showing a picture made from its own window lets the window go", function () {
+    var makers = [
+        function (window) { return window.add("image"); },
+        function (window) { return window.add("iconbutton"); },
+        function (window) { return window.add("customButton"); },
+        function (window) { return window.add("dropdownlist").add("item", "a"); },
+        function (window) { return window.add("listbox").add("item", "a"); },
+        function (window) { return window.add("treeview").add("node", "a"); },
+    ];
+    each(makers, function (make) {
+        var windows = Window.children.length;
+        (function () {
+            var palette = new Window("palette");
+            make(palette).image = palette;
+            palette.show();
+            palette.hide();
+        })();
+        gc();
+        assertEqual(Window.children.length, windows);
+    });
+});
