@@ -46,8 +46,11 @@ public:
     void callNative(Operation operation);
 
     /// Where a failing toString() or valueOf() is recorded, to be thrown when the native call that asked for
-    /// it returns; null outside any.
-    ZtCore::Error* getConversionError() const { return mConversionError; }
+    /// it returns; null outside any, and while the toolkit has called in since.
+    ZtCore::Error* getConversionError() const
+    {
+        return mConversionDepth == ToolkitCall::getDepth() ? mConversionError : nullptr;
+    }
 
     ScriptHeap& getHeap() { return mHeap; }
     Collector& getCollector() { return mCollector; }
@@ -74,6 +77,8 @@ private:
     std::function<void(const Failure&)> mErrorHandler;
     int mDepth = 0;
     ZtCore::Error* mConversionError = nullptr;
+    /// The nesting of toolkit calls when the native call that owns mConversionError began.
+    int mConversionDepth = 0;
     /// Where a value that is no `Error` was last thrown.
     Failure mLastThrow;
 
@@ -116,6 +121,7 @@ void DuktapeEngine::callNative(Operation operation)
     int code = ZtCore::kErrOK;
     try {
         const ScopedValue recording(mConversionError, &conversionError);
+        const ScopedValue depth(mConversionDepth, ToolkitCall::getDepth());
         code = operation(&error);
     } catch (...) {
         code = translateException(error);

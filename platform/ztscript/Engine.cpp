@@ -11,6 +11,7 @@ using ZtCore::String;
 namespace {
 
 Engine* currentEngine = nullptr;
+int toolkitCallDepth = 0;
 
 std::vector<Engine*>& engines()
 {
@@ -60,6 +61,21 @@ void Engine::invalidateClassAll(const String& className)
 {
     for (Engine* engine : engines())
         engine->invalidateClass(className);
+}
+
+Engine::ToolkitCall::ToolkitCall()
+{
+    ++toolkitCallDepth;
+}
+
+Engine::ToolkitCall::~ToolkitCall()
+{
+    --toolkitCallDepth;
+}
+
+int Engine::ToolkitCall::getDepth()
+{
+    return toolkitCallDepth;
 }
 
 Engine::Activation::Activation(Engine& engine)

@@ -80,6 +80,19 @@ public:
     /// Destroys all that neither scripts nor native code can reach, cycles through live objects included.
     virtual void collectGarbage() = 0;
 
+    /// Native code that the toolkit calls, such as the handling of an event, works for no script, even when a
+    /// script waits further down the stack in the native call that let the toolkit run. While one of these
+    /// lives, a conversion of a script object that fails goes to the error handler instead of being thrown in
+    /// that waiting call.
+    class ZTSCRIPT_API ToolkitCall : private boost::noncopyable {
+    public:
+        ToolkitCall();
+        ~ToolkitCall();
+
+        /// How many are nested now.
+        static int getDepth();
+    };
+
 protected:
     /// Makes an engine the current one while it exists.
     class Activation : private boost::noncopyable {

@@ -1,5 +1,7 @@
 #include "backend/core/toolkit/QELErrorManager.h"
 
+#include "ztscript/Engine.h"
+
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -42,6 +44,7 @@ int reportException(const char* text)
 
 int QELErrorManager::RunGuarded(const boost::function<int()>& function)
 {
+    const ZtScript::Engine::ToolkitCall call;
     try {
         return function();
     } catch (const std::exception& exception) {

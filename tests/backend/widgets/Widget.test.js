@@ -121,3 +121,13 @@ test("a control showing a picture made from its own window lets the window go", 
         assertEqual(Window.children.length, windows);
     });
 });
+
+test("what fails while the toolkit runs a handler is not thrown in the script's call that let it run", function () {
+    var button = newShownView("button"), picture = button.window.add("image");
+    var gone = button.window.add("button");
+    button.window.remove(gone);
+    button.onClick = function () { picture.image = [gone]; };
+    click(button);
+    var reported = takeHandlerErrors().join("\n");
+    assertEqual(/Bad argument/.test(reported), true);
+});
