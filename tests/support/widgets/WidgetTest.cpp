@@ -4,6 +4,7 @@
 #include "qelui/host/Standalone.h"
 #include "qelui/theme/InterfaceFont.h"
 #include "ztcore/objects/ScriptObject.h"
+#include "ztscript/Engine.h"
 
 namespace Quorvel::Testing {
 
@@ -119,6 +120,8 @@ void WidgetTest::defineInput()
     });
     define("whenIdle", [](const Array& arguments) {
         whenIdle([action = arguments[0]] {
+            // The event loop runs this as the toolkit runs its callbacks.
+            const ZtScript::Engine::ToolkitCall call;
             Variant result;
             action.getScriptObject()->call({}, {}, result, nullptr);
         });
