@@ -129,6 +129,7 @@ void ElementBase::pushPropertiesToView(bool all)
 {
     // The order is that of the components' tables, whatever the order in which the values were given.
     std::vector<std::pair<int, int>> orderedIDs;
+    orderedIDs.reserve(mCache.getEntries().size());
     for (const auto& entry : mCache.getEntries()) {
         const bool due = (entry.states & kQvPropertyState_ViewPending) || (all && entry.value.isDefined());
         if (const auto* slot = due ? getComponents()->find(entry.id) : nullptr)
