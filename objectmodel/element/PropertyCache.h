@@ -59,20 +59,11 @@ public:
     }
 
 private:
-
     Entry& entryFor(int id)
     {
         const auto found = std::ranges::find(mEntries, id, &Entry::id);
-        if (found != mEntries.end())
-            return *found;
-        if (mEntries.empty())
-            mEntries.reserve(kFirstCapacity);
-        return mEntries.emplace_back(Entry{id});
+        return found != mEntries.end() ? *found : mEntries.emplace_back(Entry{id});
     }
-
-    /// Most elements soon hold a few values; starting with room for them spares the first steps of growth,
-    /// while an item of a long list, which holds one or two, wastes little.
-    static constexpr std::size_t kFirstCapacity = 4;
 
     std::vector<Entry> mEntries;
 };
