@@ -287,6 +287,7 @@ private:
     /// What most elements never use.
     struct Extras;
     Extras& getExtras();
+    Variant getCachedOrViewProperty(int id);
 
     std::vector<Ref<ZtCore::LiveComponent>> prepareComponents(
         const std::vector<Ref<UIElementProperties>>& components);

@@ -60,8 +60,17 @@ Variant ElementBase::getProperty(int id)
     case kQvProperty_WindowBounds:
         return makeRef<Bounds>(getWindowBounds());
     default:
-        return isPropertyCached(id) ? mCache.getValue(id) : getViewProperty(id);
+        return getCachedOrViewProperty(id);
     }
+}
+
+Variant ElementBase::getCachedOrViewProperty(int id)
+{
+    // One search of the cache, since elements read their values far more often than anything else.
+    const PropertyCache::Entry* entry = mCache.find(id);
+    if (entry && (entry->states & kQvPropertyState_NotCached))
+        return getViewProperty(id);
+    return entry ? entry->value : Variant();
 }
 
 bool ElementBase::setProperty(int id, const Variant& value, bool markPending)
@@ -129,6 +138,7 @@ void ElementBase::pushPropertiesToView(bool all)
 {
     // The order is that of the components' tables, whatever the order in which the values were given.
     std::vector<std::pair<int, int>> orderedIDs;
+    orderedIDs.reserve(mCache.getEntries().size());
     for (const auto& entry : mCache.getEntries()) {
         const bool due = (entry.states & kQvPropertyState_ViewPending) || (all && entry.value.isDefined());
         if (const auto* slot = due ? getComponents()->find(entry.id) : nullptr)

@@ -51,13 +51,14 @@ public:
 
     void clear() { std::vector<Entry>().swap(mEntries); }
 
-private:
+    /// The entry of the id, or null when it has neither value nor state.
     const Entry* find(int id) const
     {
         const auto found = std::ranges::find(mEntries, id, &Entry::id);
         return found != mEntries.end() ? &*found : nullptr;
     }
 
+private:
     Entry& entryFor(int id)
     {
         const auto found = std::ranges::find(mEntries, id, &Entry::id);

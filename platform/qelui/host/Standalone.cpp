@@ -62,6 +62,9 @@ void RunWhileWindowsAreShown()
         return;
 
     const auto application = qt::Application::Share();
+    // What the script left waiting is delivered even when no window is left, as a host's loop would: a widget
+    // deleted with an event still posted to it makes Qt search the whole queue, once for each such widget.
+    QCoreApplication::sendPostedEvents();
     while (IsAnyWindowShown()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

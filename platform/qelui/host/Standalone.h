@@ -19,7 +19,7 @@ QELUI_API void UseOffscreenDisplay();
 /// to, or when there is no display.
 QELUI_API bool UsesOffscreenDisplay();
 
-/// Handles events until no window is shown.
+/// Delivers the events that are waiting, then handles events until no window is shown.
 QELUI_API void RunWhileWindowsAreShown();
 
 /// Saves the next window or message box that is shown as a PNG file, once it is painted or about to be

@@ -12,6 +12,10 @@ constexpr float kLargestSize = 2048;
 /// Qt adds advances in 26.6 fixed point, which overflows beyond 2^25 pixels: a longer text is measured in
 /// pieces that stay below that even in the largest size.
 constexpr std::size_t kLongestMeasuredPiece = 4096;
+/// Labels are short; longer texts seldom come again.
+constexpr std::size_t kLongestRememberedText = 40;
+/// Beyond this the remembered widths are forgotten, so that a window of distinct texts costs little memory.
+constexpr std::size_t kMostRememberedWidths = 512;
 
 QFont MakeFont(WideStringView family, penrake::FontStyles style, float size)
 {
@@ -33,6 +37,19 @@ Font::Font(WideStringView family, penrake::FontStyles style, float size)
 
 float Font::MeasureWidth(WideStringView text) const
 {
+    if (text.size() > kLongestRememberedText)
+        return MeasureAdvance(text);
+    if (const auto found = mRememberedWidths.find(text); found != mRememberedWidths.end())
+        return found->second;
+    if (mRememberedWidths.size() >= kMostRememberedWidths)
+        mRememberedWidths.clear();
+    const float width = MeasureAdvance(text);
+    mRememberedWidths.emplace(text, width);
+    return width;
+}
+
+float Font::MeasureAdvance(WideStringView text) const
+{
     float width = 0;
     while (!text.empty()) {
         std::size_t length = std::min(text.size(), kLongestMeasuredPiece);
@@ -49,7 +66,7 @@ float Font::EstimateWidth(WideStringView text) const
     constexpr char16_t kFirst = u' ', kLast = u'~';
     if (mAsciiWidths.empty()) {
         for (char16_t character = kFirst; character <= kLast; ++character)
-            mAsciiWidths.push_back(MeasureWidth({&character, 1}));
+            mAsciiWidths.push_back(MeasureAdvance({&character, 1}));
     }
 
     float width = 0;

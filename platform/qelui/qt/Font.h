@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace qelui::qt {
@@ -20,10 +22,19 @@ public:
     const QFont& GetQFont() const override { return mFont; }
 
 private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(WideStringView text) const { return std::hash<WideStringView>()(text); }
+    };
+
+    float MeasureAdvance(WideStringView text) const;
+
     QFont mFont;
     QFontMetricsF mMetrics;
     /// The widths of the printable ASCII characters; filled on first use.
     mutable std::vector<float> mAsciiWidths;
+    /// The widths of short texts measured before: a window repeats its labels, and each costs a shaping.
+    mutable std::unordered_map<WideString, float, TextHash, std::equal_to<>> mRememberedWidths;
 };
 
 } // namespace qelui::qt

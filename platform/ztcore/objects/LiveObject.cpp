@@ -36,8 +36,6 @@ bool isOwnID(int id)
 struct LiveObject::Extras : Heap {
     OwnProperties properties;
     Ref<Anchor> anchor;
-    WeakRef<LiveObject> autostoreOwner;
-    int autostoreID = 0;
 };
 
 LiveObject::LiveObject(String className)
@@ -241,14 +239,16 @@ LiveComponent* LiveObject::getComponent(int id, const LiveComponent* excluded) c
 
 void LiveObject::setAutostore(LiveObject& owner, int id)
 {
-    getExtras().autostoreOwner = &owner;
-    mExtras->autostoreID = id;
+    mAutostoreOwner = owner.getAnchor();
+    mAutostoreID = id;
 }
 
 int LiveObject::invokeAutostore(Error* error)
 {
-    const Ref<LiveObject> owner = mExtras ? mExtras->autostoreOwner.lock() : nullptr;
-    return owner ? owner->put(mExtras->autostoreID, this, error) : kErrOK;
+    // The anchor is that of a WeakRef: it outlives the owner, whose death or invalidity it tells.
+    LiveObject* anchored = mAutostoreOwner ? mAutostoreOwner->object : nullptr;
+    const Ref<LiveObject> owner = anchored && anchored->isValid() ? anchored : nullptr;
+    return owner ? owner->put(mAutostoreID, this, error) : kErrOK;
 }
 
 Ref<LiveObject::Anchor> LiveObject::getAnchor()

@@ -138,7 +138,7 @@ public:
     void setBinding(void* binding) { mBinding = binding; }
 
 private:
-    /// What few objects use: properties of their own, the anchor and the autostore.
+    /// What few objects use: properties of their own and the anchor.
     struct Extras;
 
     Extras& getExtras();
@@ -153,6 +153,9 @@ private:
     std::unique_ptr<Extras> mExtras;
     void* mBinding = nullptr;
     unsigned mObjectID = 0;
+    // Here rather than in the extras: every value that a property hands out, such as a size, is bound.
+    int mAutostoreID = 0;
+    Ref<Anchor> mAutostoreOwner;
 };
 
 } // namespace ZtCore
