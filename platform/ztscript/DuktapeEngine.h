@@ -49,6 +49,12 @@ public:
     /// it returns; null outside any.
     ZtCore::Error* getConversionError() const { return mConversionError; }
 
+    /// Grows whenever native code may have run: a call to a live object, or a collection. What the binding
+    /// has learned of an object's members holds while this stays the same, since only native code changes
+    /// them.
+    std::uint64_t getNativeEpoch() const { return mNativeEpoch; }
+    void advanceNativeEpoch() { ++mNativeEpoch; }
+
     ScriptHeap& getHeap() { return mHeap; }
     Collector& getCollector() { return mCollector; }
     Values& getValues() { return mValues; }
@@ -73,6 +79,7 @@ private:
 
     std::function<void(const Failure&)> mErrorHandler;
     int mDepth = 0;
+    std::uint64_t mNativeEpoch = 0;
     ZtCore::Error* mConversionError = nullptr;
     /// Where a value that is no `Error` was last thrown.
     Failure mLastThrow;
@@ -111,6 +118,7 @@ int DuktapeEngine::run(ZtCore::Error* error, Body body)
 template <class Operation>
 void DuktapeEngine::callNative(Operation operation)
 {
+    advanceNativeEpoch();
     ZtCore::Error error;
     ZtCore::Error conversionError;
     int code = ZtCore::kErrOK;
