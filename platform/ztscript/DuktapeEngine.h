@@ -52,6 +52,12 @@ public:
         return mConversionDepth == ToolkitCall::getDepth() ? mConversionError : nullptr;
     }
 
+    /// Grows whenever native code may have run: a call to a live object, or a collection. What the binding
+    /// has learned of an object's members holds while this stays the same, since only native code changes
+    /// them.
+    std::uint64_t getNativeEpoch() const { return mNativeEpoch; }
+    void advanceNativeEpoch() { ++mNativeEpoch; }
+
     ScriptHeap& getHeap() { return mHeap; }
     Collector& getCollector() { return mCollector; }
     Values& getValues() { return mValues; }
@@ -76,6 +82,7 @@ private:
 
     std::function<void(const Failure&)> mErrorHandler;
     int mDepth = 0;
+    std::uint64_t mNativeEpoch = 0;
     ZtCore::Error* mConversionError = nullptr;
     /// The nesting of toolkit calls when the native call that owns mConversionError began.
     int mConversionDepth = 0;
@@ -116,6 +123,7 @@ int DuktapeEngine::run(ZtCore::Error* error, Body body)
 template <class Operation>
 void DuktapeEngine::callNative(Operation operation)
 {
+    advanceNativeEpoch();
     ZtCore::Error error;
     ZtCore::Error conversionError;
     int code = ZtCore::kErrOK;

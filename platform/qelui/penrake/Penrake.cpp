@@ -77,16 +77,37 @@ void FillOutline(QPainter& painter, const QRect& rect, const QColor& color)
 } // namespace
 
 Penrake::Penrake(QPainter& painter)
-    : mPainter(painter)
+    : mPainter(&painter)
 {
-    mPainter.save();
-    mPainter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    mPainter.setBrush(Qt::NoBrush);
+    Prepare();
+}
+
+Penrake::Penrake(QWidget& surface)
+    : mSurface(&surface)
+{
 }
 
 Penrake::~Penrake()
 {
-    mPainter.restore();
+    if (mPainter)
+        mPainter->restore();
+}
+
+QPainter& Penrake::GetPainter()
+{
+    if (!mPainter) {
+        mOwnPainter = std::make_unique<QPainter>(mSurface);
+        mPainter = mOwnPainter.get();
+        Prepare();
+    }
+    return *mPainter;
+}
+
+void Penrake::Prepare()
+{
+    mPainter->save();
+    mPainter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    mPainter->setBrush(Qt::NoBrush);
 }
 
 void Penrake::FillRect(const RectF& rect, const ColorRGBA& color)
@@ -94,9 +115,9 @@ void Penrake::FillRect(const RectF& rect, const ColorRGBA& color)
     // Whole pixels need no smoothing, and Qt fills them several times faster.
     const QRectF exact = qt::ToQRectF(rect).normalized();
     if (IsWhole(exact))
-        mPainter.fillRect(exact.toRect(), qt::ToQColor(color));
+        GetPainter().fillRect(exact.toRect(), qt::ToQColor(color));
     else
-        mPainter.fillRect(exact, qt::ToQColor(color));
+        GetPainter().fillRect(exact, qt::ToQColor(color));
 }
 
 void Penrake::FillPath(const Path& path, const ColorRGBA& color)
@@ -105,7 +126,7 @@ void Penrake::FillPath(const Path& path, const ColorRGBA& color)
     if (IsOneRectangle(steps))
         FillRect(RectAt(steps, 0), color);
     else
-        mPainter.fillPath(ToQPainterPath(steps), qt::ToQColor(color));
+        GetPainter().fillPath(ToQPainterPath(steps), qt::ToQColor(color));
 }
 
 void Penrake::StrokePath(const Path& path, const Pen& pen)
@@ -116,34 +137,36 @@ void Penrake::StrokePath(const Path& path, const Pen& pen)
     const Steps steps = path.GetSteps();
     if (width == 1 && IsOneRectangle(steps)) {
         if (const QRectF rect = qt::ToQRectF(RectAt(steps, 0)); !rect.isEmpty() && IsWhole(rect))
-            return FillOutline(mPainter, rect.toRect(), color);
+            return FillOutline(GetPainter(), rect.toRect(), color);
     }
 
-    if (const QPen& used = mPainter.pen();
+    QPainter& painter = GetPainter();
+    if (const QPen& used = painter.pen();
         used.widthF() != width || used.color() != color || used.capStyle() != Qt::FlatCap)
-        mPainter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin));
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin));
 
     // A line of odd width is sharp only when it runs through the middle of its pixels.
     const double shift = width == 0 || std::lround(width) % 2 != 0 ? 0.5 : 0.0;
     const QPointF offset(shift, shift);
     if (IsOneLine(steps))
-        mPainter.drawLine(qt::ToQPointF(steps[0].point) + offset, qt::ToQPointF(steps[1].point) + offset);
+        painter.drawLine(qt::ToQPointF(steps[0].point) + offset, qt::ToQPointF(steps[1].point) + offset);
     else
-        mPainter.drawPath(ToQPainterPath(steps).translated(offset));
+        painter.drawPath(ToQPainterPath(steps).translated(offset));
 }
 
 void Penrake::DrawImage(const ImageInterface& image, const RectF& rect)
 {
-    mPainter.drawImage(qt::ToQRectF(rect), image.GetQImage());
+    GetPainter().drawImage(qt::ToQRectF(rect), image.GetQImage());
 }
 
 void Penrake::DrawString(WideStringView text, const FontInterface& font, const ColorRGBA& color,
     const RectF& rect, TextAlignment alignment, TextTruncation truncation)
 {
     const QRectF box = qt::ToQRectF(rect);
-    mPainter.setFont(font.GetQFont());
-    mPainter.setPen(qt::ToQColor(color));
-    mPainter.drawText(box, Qt::AlignTop | Qt::TextDontClip | qt::ToQAlignment(alignment),
+    QPainter& painter = GetPainter();
+    painter.setFont(font.GetQFont());
+    painter.setPen(qt::ToQColor(color));
+    painter.drawText(box, Qt::AlignTop | Qt::TextDontClip | qt::ToQAlignment(alignment),
         qt::Truncate(qt::ToPlainLines(text), font.GetQFont(), truncation, box.width()));
 }
 

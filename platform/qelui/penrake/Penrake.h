@@ -6,8 +6,10 @@
 #include "qelui/penrake/Path.h"
 
 #include <boost/noncopyable.hpp>
+#include <memory>
 
 class QPainter;
+class QWidget;
 
 namespace qelui::penrake {
 
@@ -25,6 +27,9 @@ class QELUI_API Penrake : boost::noncopyable {
 public:
     /// The painter's state is restored by the destructor.
     explicit Penrake(QPainter& painter);
+    /// Draws on a widget that is being painted. Its painter is made only when something is drawn, since most
+    /// draw functions leave the widget to draw itself, and a painter costs more than the rest of their call.
+    explicit Penrake(QWidget& surface);
     ~Penrake();
 
     void FillRect(const RectF& rect, const ColorRGBA& color);
@@ -40,10 +45,14 @@ public:
     void DrawString(WideStringView text, const FontInterface& font, const ColorRGBA& color, const RectF& rect,
         TextAlignment alignment = TextAlignment::Left, TextTruncation truncation = TextTruncation::None);
 
-    QPainter& GetPainter() const { return mPainter; }
+    QPainter& GetPainter();
 
 private:
-    QPainter& mPainter;
+    void Prepare();
+
+    QWidget* mSurface = nullptr;
+    std::unique_ptr<QPainter> mOwnPainter;
+    QPainter* mPainter = nullptr;
 };
 
 } // namespace qelui::penrake

@@ -132,10 +132,15 @@ void Application::ApplyThemePalette(QWidget& window)
         return;
     }
     // A palette that sets no roles makes Qt polish its own again, with the theme's colours. It is made
-    // afresh, since Qt ignores a copy of its own.
-    QPalette reset(Qt::black);
-    reset.setResolveMask(0);
-    QApplication::setPalette(reset);
+    // afresh, since Qt ignores a copy of its own. Polishing builds the style's whole palette, which is worth
+    // sparing every new window while the theme stays as it was.
+    if (ui::Theme::GetRevision() != mPaletteRevision) {
+        QPalette reset(Qt::black);
+        reset.setResolveMask(0);
+        QApplication::setPalette(reset);
+        // Polishing may have made the empty theme.
+        mPaletteRevision = ui::Theme::GetRevision();
+    }
     // Qt tells its widgets of the change only while its event loop runs.
     QEvent change(QEvent::ApplicationPaletteChange);
     QCoreApplication::sendEvent(&window, &change);

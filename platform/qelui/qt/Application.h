@@ -3,7 +3,9 @@
 #include "qelui/Basics.h"
 
 #include <boost/noncopyable.hpp>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QStyle;
@@ -32,6 +34,8 @@ private:
     Application();
 
     std::unique_ptr<QApplication> mOwn;
+    /// The theme's revision when its palette was last given to the own application.
+    std::optional<std::uint64_t> mPaletteRevision;
 };
 
 } // namespace qelui::qt

@@ -6,7 +6,6 @@
 #include "qelui/qt/PaintScope.h"
 
 #include <QAbstractScrollArea>
-#include <QPainter>
 #include <QScopedValueRollback>
 #include <QtEvents>
 
@@ -127,8 +126,7 @@ bool NodeBridge::Paint(QWidget& surface)
     const ui::CallbackScope scope(mNode);
     const QScopedValueRollback drawing(mDrawing, true);
     const PaintScope painting(surface);
-    QPainter painter(&surface);
-    penrake::Penrake penrake(painter);
+    penrake::Penrake penrake(surface);
     return draw(mNode, penrake);
 }
 

@@ -8,24 +8,34 @@ namespace qelui::ui {
 namespace {
 
 boost::intrusive_ptr<Theme> sInstalled;
+std::uint64_t sRevision = 0;
 
 } // namespace
 
 void Theme::Initialize(boost::intrusive_ptr<Theme> theme)
 {
     sInstalled = std::move(theme);
+    ++sRevision;
 }
 
 void Theme::Terminate()
 {
     sInstalled.reset();
+    ++sRevision;
 }
 
 Theme& Theme::Get()
 {
-    if (!sInstalled)
+    if (!sInstalled) {
         sInstalled = MakeRef<Theme>();
+        ++sRevision;
+    }
     return *sInstalled;
+}
+
+std::uint64_t Theme::GetRevision()
+{
+    return sRevision;
 }
 
 std::optional<penrake::ColorRGBA> Theme::FindColor(ThemeColor id) const
@@ -42,12 +52,20 @@ penrake::ColorRGBA Theme::GetColor(ThemeColor id) const
 void Theme::SetColor(ThemeColor id, const penrake::ColorRGBA& color)
 {
     mColors[id] = color;
+    ++sRevision;
+}
+
+void Theme::RemoveColor(ThemeColor id)
+{
+    if (mColors.erase(id))
+        ++sRevision;
 }
 
 void Theme::SetBrightness(float brightness)
 {
     mBrightness = qt::ClampToUnit(brightness);
     RecomputeColors();
+    ++sRevision;
     if (this != sInstalled)
         return;
     for (const NodePtr& node : qt::NodeBridge::GetAllNodes())

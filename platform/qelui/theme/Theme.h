@@ -4,6 +4,7 @@
 #include "qelui/penrake/ColorRGBA.h"
 #include "qelui/theme/ThemeColor.h"
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -19,6 +20,10 @@ public:
     /// The installed theme, or else an empty one.
     static Theme& Get();
 
+    /// Grows whenever another theme is installed or any theme's colours change, so that what is derived from
+    /// the colours can tell whether it is still current.
+    static std::uint64_t GetRevision();
+
     std::optional<penrake::ColorRGBA> FindColor(ThemeColor id) const;
 
     /// Opaque black for a colour that the theme lacks.
@@ -26,7 +31,7 @@ public:
 
     /// Open windows show a changed colour after the next `SetBrightness`.
     void SetColor(ThemeColor id, const penrake::ColorRGBA& color);
-    void RemoveColor(ThemeColor id) { mColors.erase(id); }
+    void RemoveColor(ThemeColor id);
 
     /// From 0, the dark end, to 1, the light end, where it starts.
     float GetBrightness() const { return mBrightness; }

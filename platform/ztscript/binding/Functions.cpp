@@ -45,17 +45,33 @@ void Functions::pushHostFunction(duk_context* context, Engine::NativeFunction fu
     mHostFunctions.push_back(std::move(function));
 }
 
+void Functions::noteFoundMethod(const LiveObject& object, const Name& name, int id)
+{
+    mFound = {&object, &name, id, mEngine.getNativeEpoch()};
+}
+
+std::optional<int> Functions::findNotedMethod(const LiveObject& object, const Name& name) const
+{
+    const bool isCurrent =
+        mFound.object == &object && mFound.name == &name && mFound.epoch == mEngine.getNativeEpoch();
+    return isCurrent ? std::optional(mFound.id) : std::nullopt;
+}
+
 duk_ret_t Functions::callMethod(DuktapeEngine& engine, duk_context* context)
 {
-    const String& name = engine.getFunctions().mMethodNames[duk_get_current_magic(context)]->getText();
+    const Functions& functions = engine.getFunctions();
+    const Name& name = *functions.mMethodNames[duk_get_current_magic(context)];
     const Array arguments = engine.getValues().getArguments();
     duk_push_this(context);
     const Ref<LiveObject> object = Proxies::requireObject(context, -1);
+    const std::optional<int> noted = functions.findNotedMethod(*object, name);
     Variant result;
     engine.callNative([&](Error* error) -> int {
-        if (const Member member = object->findMember(name); member.kind == Member::Kind::Method)
+        const Member member =
+            noted ? Member{Member::Kind::Method, *noted} : object->findMember(name.getText());
+        if (member.kind == Member::Kind::Method)
             return object->setError(object->call(member.id, arguments, result, error), member.id, error);
-        error->push(kErrNoSuchMethod, name);
+        error->push(kErrNoSuchMethod, name.getText());
         return kErrNoSuchMethod;
     });
     engine.getValues().push(result);

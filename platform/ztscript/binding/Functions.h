@@ -3,7 +3,9 @@
 #include "ztscript/Engine.h"
 #include "ztscript/binding/Name.h"
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace ZtScript {
 
@@ -19,7 +21,22 @@ public:
     void pushMethod(duk_context* context, Name& name, duk_idx_t nameIndex);
     void pushHostFunction(duk_context* context, Engine::NativeFunction function);
 
+    /// Remembers that a lookup found the method of this name on the object, for the call that usually
+    /// follows at once.
+    void noteFoundMethod(const ZtCore::LiveObject& object, const Name& name, int id);
+
 private:
+    struct FoundMethod {
+        const ZtCore::LiveObject* object = nullptr;
+        const Name* name = nullptr;
+        int id = 0;
+        std::uint64_t epoch = 0;
+    };
+
+    /// The id that the last lookup found, if it was for this object and name and no native code has run
+    /// since. A method's name lives as long as its function, which is never freed.
+    std::optional<int> findNotedMethod(const ZtCore::LiveObject& object, const Name& name) const;
+
     static duk_ret_t callMethod(DuktapeEngine& engine, duk_context* context);
     static duk_ret_t callHostFunction(DuktapeEngine& engine, duk_context* context);
 
@@ -27,6 +44,7 @@ private:
     /// A function's magic number is its place in one of these.
     std::vector<const Name*> mMethodNames;
     std::deque<Engine::NativeFunction> mHostFunctions;
+    FoundMethod mFound;
 };
 
 } // namespace ZtScript

@@ -86,6 +86,7 @@ duk_ret_t get(DuktapeEngine& engine, duk_context* context)
         engine.getValues().push(value);
     } else if (member.kind == Member::Kind::Method) {
         engine.getFunctions().pushMethod(context, *access.name, kKey);
+        engine.getFunctions().noteFoundMethod(*access.object, *access.name, member.id);
     } else {
         pushPrototypeAndKey(context);
         duk_get_prop(context, -2);

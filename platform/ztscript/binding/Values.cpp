@@ -56,6 +56,8 @@ void Values::install(duk_context* context)
     duk_pop(context);
     mPointPrototype = makeTuplePrototype({"x", "y"});
     mRectPrototype = makeTuplePrototype({"left", "top", "right", "bottom"});
+    duk_push_string(context, "0");
+    mFirstIndexKey = mEngine.getHeap().keepTop();
 }
 
 HeapValue Values::makeTuplePrototype(std::initializer_list<const char*> names)
@@ -124,8 +126,26 @@ void Values::pushArray(const Array& entries, HeapValue prototype, int depth)
 void Values::pushTuple(std::initializer_list<double> numbers, HeapValue prototype)
 {
     // A drawing script gets a point back from every step of a path: no array of variants on the way.
-    pushBareArray(mContext, numbers, [&](double number) { pushNumber(number); });
+    duk_push_bare_array(mContext);
+    duk_uarridx_t index = 0;
+    for (const double number : numbers) {
+        pushNumber(number);
+        putTupleEntry(index++);
+    }
     givePrototype(prototype);
+}
+
+void Values::putTupleEntry(duk_uarridx_t index)
+{
+    // The first entry grows the array, for which Duktape would make a string of a number key: that costs
+    // more than all the rest of a point. The others then find room.
+    if (index > 0) {
+        duk_put_prop_index(mContext, -2, index);
+        return;
+    }
+    duk_push_heapptr(mContext, mFirstIndexKey);
+    duk_swap_top(mContext, -2);
+    duk_put_prop(mContext, -3);
 }
 
 void Values::givePrototype(HeapValue prototype)

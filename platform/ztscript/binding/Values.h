@@ -29,6 +29,8 @@ private:
     void pushNumber(double number);
     void pushArray(const ZtCore::Array& entries, HeapValue prototype, int depth);
     void pushTuple(std::initializer_list<double> numbers, HeapValue prototype);
+    /// Into the array under the value on top of the stack, which it pops.
+    void putTupleEntry(duk_uarridx_t index);
     /// To the object on top of the stack.
     void givePrototype(HeapValue prototype);
     void pushScriptObject(ZtCore::ScriptObject& object, int depth);
@@ -43,6 +45,8 @@ private:
     /// A point or a rectangle is an array whose entries have names too.
     HeapValue mPointPrototype = nullptr;
     HeapValue mRectPrototype = nullptr;
+    /// The key "0" as a string.
+    HeapValue mFirstIndexKey = nullptr;
 };
 
 } // namespace ZtScript

@@ -58,6 +58,8 @@ void Collector::collect()
 {
     if (mCollecting)
         return;
+    // Releasing objects runs their destructors.
+    mEngine.advanceNativeEpoch();
     const ScopedValue collecting(mCollecting, true);
     Error unreported;
     mEngine.run(&unreported, [this](duk_context* context) {

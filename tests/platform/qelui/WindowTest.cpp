@@ -90,6 +90,22 @@ TEST_F(WindowTest, BrightnessBlendsOrHoldsKeyValuesAndReachesOpenWindows)
     Theme::Terminate();
 }
 
+TEST_F(WindowTest, ANewWindowShowsTheThemeAsItIsNow)
+{
+    const auto theme = MakeRef<Theme>();
+    Theme::Initialize(theme);
+    for (const auto& [color, rgb] : {std::pair{penrake::ColorRGBA{0, 0, 1, 1}, 0x0000FFu},
+             {penrake::ColorRGBA{0, 0, 1, 1}, 0x0000FFu}, {penrake::ColorRGBA{1, 0, 0, 1}, 0xFF0000u}}) {
+        theme->SetColor(ThemeColor::Background, color);
+        const auto shown = MakeRef<OS_Window>(WindowKind::Window, WindowStyle::Caption, nullptr);
+        shown->UI_SetContentSize(20, 20);
+        shown->UI_Show(true);
+        EXPECT_EQ(input::pixelAt(*shown), rgb);
+        shown->UI_Show(false);
+    }
+    Theme::Terminate();
+}
+
 TEST_F(WindowTest, MessageBoxesShowMarkupAsTextAndAnswer)
 {
     const auto answer = [](bool accept) {

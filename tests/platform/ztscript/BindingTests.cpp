@@ -25,6 +25,9 @@ TEST_F(Binding, LiveObjectsBehaveAsOrdinaryObjects)
         {"b.size += 1; b.size", "8"},
         {"[b.nothing, b.hidden, b.parent].map(String)", "undefined,undefined,null"},
         {"var c = b.add(); c.parent === b && b.children[0] === c && c !== b.add()", "true"},
+        {"var c = new Box(1), add = b.add; add.call(c).parent === c && b.add.call(c).parent === c"
+         " && b.children.length === 0",
+            "true"},
         {"b.data = []; b.data.push(1, 2); b.data.length", "2"},
         {"var o = {}; b[5] = o; b['5'] === o", "true"},
         {"b.x = undefined; ['x', 'size', 'add', 'toString', 'y'].map(function (n) { return n in b; })",
