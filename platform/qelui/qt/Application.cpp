@@ -54,6 +54,7 @@ std::unique_ptr<QApplication> MakeApplication()
     static char program[] = "qelui";
     static char platformOption[] = "-platform";
     static QByteArray platform;
+    // The program, the platform option and its value, and the null that ends them.
     static std::array<char*, 4> arguments;
     static int count;
     QTemporaryFile description;
@@ -61,7 +62,8 @@ std::unique_ptr<QApplication> MakeApplication()
     if (offscreen)
         platform = DescribeOffscreenDisplay(description);
     arguments = {program, platformOption, platform.data(), nullptr};
-    count = offscreen ? 3 : 1;
+    constexpr int kWithPlatform = arguments.size() - 1, kProgramOnly = 1;
+    count = offscreen ? kWithPlatform : kProgramOnly;
 
     sFormerMessageHandler = qInstallMessageHandler(DropChatter);
 

@@ -243,11 +243,14 @@ void LiveObject::setAutostore(LiveObject& owner, int id)
     mAutostoreID = id;
 }
 
+LiveObject* LiveObject::Anchor::findValid() const
+{
+    return object && object->isValid() ? object : nullptr;
+}
+
 int LiveObject::invokeAutostore(Error* error)
 {
-    // The anchor is that of a WeakRef: it outlives the owner, whose death or invalidity it tells.
-    LiveObject* anchored = mAutostoreOwner ? mAutostoreOwner->object : nullptr;
-    const Ref<LiveObject> owner = anchored && anchored->isValid() ? anchored : nullptr;
+    const Ref<LiveObject> owner = mAutostoreOwner ? mAutostoreOwner->findValid() : nullptr;
     return owner ? owner->put(mAutostoreID, this, error) : kErrOK;
 }
 

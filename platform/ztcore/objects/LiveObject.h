@@ -31,6 +31,9 @@ public:
     /// Where an object can be found for as long as it exists; see WeakRef.
     struct Anchor : Refcountable {
         LiveObject* object = nullptr;
+
+        /// The object, unless it is gone or invalid.
+        LiveObject* findValid() const;
     };
 
     explicit LiveObject(String className = {});

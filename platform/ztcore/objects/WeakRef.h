@@ -13,11 +13,7 @@ public:
     {
     }
 
-    T* get() const
-    {
-        LiveObject* object = mAnchor ? mAnchor->object : nullptr;
-        return object && object->isValid() ? static_cast<T*>(object) : nullptr;
-    }
+    T* get() const { return mAnchor ? static_cast<T*>(mAnchor->findValid()) : nullptr; }
 
     /// A counted reference, for as long as script code may run.
     Ref<T> lock() const { return get(); }

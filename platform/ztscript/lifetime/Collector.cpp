@@ -58,7 +58,7 @@ void Collector::collect()
 {
     if (mCollecting)
         return;
-    // Releasing objects runs their destructors.
+    // A released object's address may be taken by a new one, of which the binding has learned nothing.
     mEngine.advanceNativeEpoch();
     const ScopedValue collecting(mCollecting, true);
     Error unreported;
