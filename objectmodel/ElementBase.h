@@ -298,6 +298,8 @@ private:
     void forgetChildName(ElementBase& child);
     Ref<ChildrenArray> getChildrenArray();
     Variant composeBounds();
+    /// The graphics object, once the element has had a widget.
+    Variant getGraphics();
     void pushProperty(int id);
     bool isHidden(int id) const;
     bool isReadOnly(int id) const;
@@ -324,6 +326,7 @@ private:
     /// Where this element last stood among its parent's children; see indexOfChild().
     mutable unsigned mPosition = 0;
     bool mAlive = true;
+    bool mHasHadWidget = false;
     /// Hidden or disabled along with the parent, and to be restored with it.
     bool mHiddenByParent = false;
     bool mDisabledByParent = false;

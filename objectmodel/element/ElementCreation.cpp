@@ -216,8 +216,21 @@ UIWidget& ElementBase::requireWidget() const
 void ElementBase::setWidget(std::unique_ptr<UIWidget> widget)
 {
     mWidget = std::move(widget);
-    if (hasFlag(kQvElementFlag_Graphics) && mCache.getValue(kQvProperty_Graphics).isUndefined())
-        setProperty(kQvProperty_Graphics, makeRef<UIGraphics>(*this));
+    mHasHadWidget = true;
+}
+
+Variant ElementBase::getGraphics()
+{
+    // Made on first use: most elements never draw, and a form holds thousands of them.
+    Variant graphics = mCache.getValue(kQvProperty_Graphics);
+    if (graphics.isUndefined() && mHasHadWidget && hasFlag(kQvElementFlag_Graphics)) {
+        // Straight into the cache, since setProperty() would read it back through here.
+        graphics = makeRef<UIGraphics>(*this);
+        mCache.setValue(kQvProperty_Graphics, graphics);
+        setPropertyCached(kQvProperty_Graphics, true);
+        logPropertyChange(kQvProperty_Graphics, graphics);
+    }
+    return graphics;
 }
 
 void ElementBase::releaseWidget()

@@ -55,6 +55,8 @@ Variant ElementBase::getProperty(int id)
         return mName;
     case kQvProperty_Type:
         return mType;
+    case kQvProperty_Graphics:
+        return getGraphics();
     case kQvProperty_Bounds:
         return hasFlag(kQvElementFlag_OwnBounds) ? mCache.getValue(id) : composeBounds();
     case kQvProperty_WindowBounds:
