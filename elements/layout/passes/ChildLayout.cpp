@@ -143,7 +143,8 @@ void applyBounds(const LayoutItem& item, const LayoutSettings& settings)
     const auto start = [](const LayoutSpan& span) {
         return narrow(span.position - toLength(span.overlap.start));
     };
-    const Variant location = makeRef<Point>(start(horizontal), start(vertical));
+    // A plain point: the element makes the object that it keeps.
+    const Variant location = ZtCore::Point{double(start(horizontal)), double(start(vertical))};
     runOrThrow([&](Error* error) { return child.put(kQvProperty_Location, location, error); });
     const bool resized = writeSize(child, kQvProperty_Size, toSize({horizontal.fullSize, vertical.fullSize}));
 
