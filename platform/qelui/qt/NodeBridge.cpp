@@ -88,29 +88,28 @@ void NodeBridge::RequestFocus(ui::FocusChangeReason reason)
 
 bool NodeBridge::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!mNode.IsReferenced())
-        return false;
-
+    // Asks the node only about the few events that concern it, since every event of the widget passes here.
+    const auto reaches = [&](const QObject* part) { return watched == part && mNode.IsReferenced(); };
     switch (event->type()) {
     case QEvent::Paint:
-        return watched == mSurface && Paint(*mSurface);
+        return reaches(mSurface) && Paint(*mSurface);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return watched == mKeyWidget && RouteKey(mNode, *mKeyWidget, *static_cast<QKeyEvent*>(event));
+        return reaches(mKeyWidget) && RouteKey(mNode, *mKeyWidget, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
     case QEvent::Wheel:
-        return watched == mSurface && RouteMouse(mNode, *mSurface, *static_cast<QSinglePointEvent*>(event));
+        return reaches(mSurface) && RouteMouse(mNode, *mSurface, *static_cast<QSinglePointEvent*>(event));
     case QEvent::Leave:
-        if (watched == mSurface)
+        if (reaches(mSurface))
             RouteLeave(mNode);
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         // A pop-up borrows the focus from its control, which keeps it as far as clients are concerned.
-        if (watched == mKeyWidget && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (reaches(mKeyWidget) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             ChangeFocus(event->type() == QEvent::FocusIn);
         return false;
     default:
