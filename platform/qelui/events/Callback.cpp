@@ -18,9 +18,9 @@ void CallbackBase::Clear()
         entry = std::exchange(entry->next, nullptr);
 }
 
-void CallbackBase::Append(boost::shared_ptr<Entry> entry)
+void CallbackBase::Append(EntryPtr entry)
 {
-    boost::shared_ptr<Entry>* end = &mFirst;
+    EntryPtr* end = &mFirst;
     while (*end)
         end = &(*end)->next;
     *end = std::move(entry);

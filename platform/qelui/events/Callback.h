@@ -3,7 +3,7 @@
 #include "qelui/events/CallbackOwner.h"
 
 #include <boost/function.hpp>
-#include <boost/make_shared.hpp>
+#include <boost/intrusive_ptr.hpp>
 #include <type_traits>
 
 namespace qelui::ui {
@@ -17,11 +17,23 @@ public:
     void Clear();
 
 protected:
-    struct Entry {
-        boost::shared_ptr<Entry> next;
-    };
+    /// Counted by hand, since every node has several callbacks and they run on one thread only.
+    struct Entry : boost::noncopyable {
+        virtual ~Entry() = default;
 
-    void Append(boost::shared_ptr<Entry> entry);
+        boost::intrusive_ptr<Entry> next;
+        unsigned references = 0;
+
+        friend void intrusive_ptr_add_ref(Entry* entry) { ++entry->references; }
+        friend void intrusive_ptr_release(Entry* entry)
+        {
+            if (--entry->references == 0)
+                delete entry;
+        }
+    };
+    using EntryPtr = boost::intrusive_ptr<Entry>;
+
+    void Append(EntryPtr entry);
 
     /// Visits the entries until one visit answers true, and returns whether one did.
     bool Run(const boost::function<bool(Entry&)>& visit) const;
@@ -31,7 +43,7 @@ private:
 
     CallbackOwner& mOwner;
     CallbackBase* mNextOfOwner;
-    boost::shared_ptr<Entry> mFirst;
+    EntryPtr mFirst;
 };
 
 template <typename Signature>
@@ -61,7 +73,7 @@ public:
     void Add(Function function)
     {
         if (function)
-            Append(boost::make_shared<FunctionEntry>(std::move(function)));
+            Append(EntryPtr(new FunctionEntry(std::move(function))));
     }
 
     Result operator()(Arguments... arguments) const
