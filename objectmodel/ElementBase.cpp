@@ -6,6 +6,12 @@
 
 namespace Quorvel {
 
+namespace {
+
+constexpr std::size_t kValuesOfAControl = 8;
+
+} // namespace
+
 ElementBase::ElementBase(
     String className, String type, unsigned flags, ElementBase* parent, const char* defaultEvent)
     : LiveObject(std::move(className))
@@ -14,6 +20,10 @@ ElementBase::ElementBase(
     , mDefaultEvent(defaultEvent)
     , mElementFlags(flags)
 {
+    // A control or a container comes to hold six or seven values, which would take four steps of growth. An
+    // item of a list holds one or two, and gets no more room than it needs.
+    if (flags & (kQvElementFlag_Control | kQvElementFlag_Container))
+        mCache.reserve(kValuesOfAControl);
     logLifecycle("Created");
 }
 

@@ -49,6 +49,7 @@ public:
             entryFor(id).states ^= state;
     }
 
+    void reserve(std::size_t count) { mEntries.reserve(count); }
     void clear() { std::vector<Entry>().swap(mEntries); }
 
     /// The entry of the id, or null when it has neither value nor state.
