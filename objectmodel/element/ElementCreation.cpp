@@ -223,7 +223,7 @@ Variant ElementBase::getGraphics()
 {
     // Made on first use: most elements never draw, and a form holds thousands of them.
     Variant graphics = mCache.getValue(kQvProperty_Graphics);
-    if (graphics.isUndefined() && mHasHadWidget && hasFlag(kQvElementFlag_Graphics)) {
+    if (graphics.isUndefined() && mHasHadWidget && isAlive() && hasFlag(kQvElementFlag_Graphics)) {
         // Straight into the cache, since setProperty() would read it back through here.
         graphics = makeRef<UIGraphics>(*this);
         mCache.setValue(kQvProperty_Graphics, graphics);
