@@ -50,6 +50,21 @@ void SetRole(QPalette& palette, const Role& role, const QColor& color)
         palette.setColor(QPalette::Disabled, role.role, color);
 }
 
+// When a window is activated or deactivated, Qt compares the active and the inactive colours of each of its
+// widgets, and a brush that the two groups share is found equal at once.
+void ShareInactiveBrushes(QPalette& palette)
+{
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = static_cast<QPalette::ColorRole>(role);
+        const QBrush active = palette.brush(QPalette::Active, colorRole);
+        if (palette.brush(QPalette::Inactive, colorRole) == active) {
+            // Qt keeps the brush that it has when it is given an equal one.
+            palette.setBrush(QPalette::Inactive, colorRole, QBrush());
+            palette.setBrush(QPalette::Inactive, colorRole, active);
+        }
+    }
+}
+
 } // namespace
 
 QPalette ThemePalette(const QPalette& base)
@@ -66,6 +81,7 @@ QPalette ThemePalette(const QPalette& base)
         if (const auto color = theme.FindColor(role.id))
             SetRole(palette, role, ToQColor(*color));
     }
+    ShareInactiveBrushes(palette);
     palette.setResolveMask(~QPalette::ResolveMask());
     return palette;
 }
