@@ -100,6 +100,8 @@ private:
     UIWidget* mOwner = nullptr;
     UIWidgetGState* mBoss = nullptr;
     UIWidgetGState* mDelegate = nullptr;
+    /// Apart from the values, since every widget has one.
+    Ref<UIFont> mFont;
     std::unique_ptr<Values> mValues;
 };
 

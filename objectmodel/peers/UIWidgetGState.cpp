@@ -48,7 +48,6 @@ void resolve(
 struct UIWidgetGState::Values : ZtCore::Heap {
     static_assert(kUndefinedThemeID == 0, "A value that is not set tests as false.");
 
-    Ref<UIFont> font;
     ByLook<Ref<UIBrush>> background;
     ByLook<Ref<UIPen>> foreground;
     Ref<UIBrush> focusRing;
@@ -129,14 +128,14 @@ std::invoke_result_t<Read, const UIWidgetGState::Values&> UIWidgetGState::inheri
 
 UIFont* UIWidgetGState::getFont() const
 {
-    return mValues ? mValues->font.get() : nullptr;
+    return mFont.get();
 }
 
 void UIWidgetGState::setFont(UIFont& font)
 {
     if (mDelegate)
         return mDelegate->setFont(font);
-    editValues().font = &font;
+    mFont = &font;
 }
 
 String UIWidgetGState::getFontName() const
