@@ -14,6 +14,8 @@ namespace ZtScript {
 namespace {
 
 constexpr std::size_t kLargestStackReserve = 2 << 20;
+/// Linux puts the other mappings of a process at least this far below the top of its main thread's stack.
+constexpr rlim_t kRoomBelowMainStack = rlim_t{128} << 20;
 
 /// So much of every pause is charged, or an endless loop of calls to the host would hardly use its budget.
 constexpr std::chrono::milliseconds kChargedPause{1};
@@ -25,11 +27,13 @@ struct Stack {
 
 /// The main thread's stack may grow down to the limit on its size from the top. The C library would read the
 /// process's whole memory map for this, which in a process that has loaded many libraries took longer than
-/// making the rest of the engine. Its answer differs only by the few pages of arguments above the top.
+/// making the rest of the engine. Its answer differs only by the few pages of arguments above the top. A
+/// larger limit than the room that is sure to be free is left to the C library, which also looks where the
+/// next mapping begins.
 std::optional<Stack> findMainThreadStack()
 {
     rlimit limit{};
-    if (gettid() != getpid() || getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    if (gettid() != getpid() || getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur > kRoomBelowMainStack)
         return std::nullopt;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t top = (reinterpret_cast<std::uintptr_t>(__libc_stack_end) | (page - 1)) + 1;
