@@ -1,24 +1,18 @@
-# What `cmake --install` gives a host: the libraries, their headers, and the package with the target Quorvel::quorvel.
+# What `cmake --install` gives a host: the library, its headers and the layers', and the package with the target
+# Quorvel::quorvel.
 
 include(CMakePackageConfigHelpers)
 
-# The layers have plain names, so their libraries and all headers go into folders of Quorvel's own.
-set(layers ztcore ztscript qelcore qelui qellumexview win32)
-set(layer_folder ${CMAKE_INSTALL_LIBDIR}/quorvel)
+# The layers have plain names, so all headers go into a folder of Quorvel's own.
 set(header_folder ${CMAKE_INSTALL_INCLUDEDIR}/Quorvel)
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/Quorvel)
 
-target_link_libraries(quorvel INTERFACE qelui win32)
 target_compile_features(quorvel INTERFACE cxx_std_20)
-set_target_properties(quorvel PROPERTIES INSTALL_RPATH $ORIGIN/quorvel)
 install(TARGETS quorvel EXPORT Quorvel INCLUDES DESTINATION ${header_folder})
-
-set_target_properties(${layers} PROPERTIES INSTALL_RPATH $ORIGIN)
-install(TARGETS ${layers} EXPORT Quorvel LIBRARY DESTINATION ${layer_folder})
 
 if(TARGET quorvel-run)
     cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_LIBDIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_BINDIR} OUTPUT_VARIABLE libs)
-    set_target_properties(quorvel-run PROPERTIES INSTALL_RPATH "$ORIGIN/${libs};$ORIGIN/${libs}/quorvel")
+    set_target_properties(quorvel-run PROPERTIES INSTALL_RPATH $ORIGIN/${libs})
     install(TARGETS quorvel-run)
 endif()
 

@@ -14,7 +14,7 @@ function(quorvel_expose_headers target folder)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
 endfunction()
 
-# quorvel_add_layer(<target> <SHARED|OBJECT> [ALSO <folder>...] [PRECOMPILE <header>...])
+# quorvel_add_layer(<target> <STATIC|OBJECT> [ALSO <folder>...] [PRECOMPILE <header>...])
 # Builds every source file below the current folder, and below the other folders named.
 function(quorvel_add_layer target kind)
     cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "ALSO;PRECOMPILE")
@@ -25,7 +25,24 @@ function(quorvel_add_layer target kind)
         quorvel_expose_headers(${target} ${folder})
     endforeach()
     target_precompile_headers(${target} PRIVATE ${QUORVEL_STANDARD_HEADERS} ${layer_PRECOMPILE})
-    if(kind STREQUAL "SHARED")
-        target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
-    endif()
+endfunction()
+
+# quorvel_bundle_layers(<shared library> <layer>...)
+# Links the whole of each layer into the library, which then exports what the layers export. Name a layer before
+# the layers that it uses: a layer named after one of its users is linked twice, and its names are defined twice.
+function(quorvel_bundle_layers library)
+    target_link_libraries(${library} PRIVATE ${ARGN})
+    foreach(layer ${ARGN})
+        set_property(TARGET ${library} PROPERTY LINK_LIBRARY_OVERRIDE_${layer} WHOLE_ARCHIVE)
+    endforeach()
+endfunction()
+
+# quorvel_show_layers(<shared library> <layer>...)
+# Whatever links the library may include the headers of these layers, which it holds, but links no code of theirs:
+# a second copy of a layer would have state of its own.
+function(quorvel_show_layers library)
+    foreach(layer ${ARGN})
+        target_include_directories(${library} INTERFACE
+            $<BUILD_INTERFACE:$<TARGET_PROPERTY:${layer},INTERFACE_INCLUDE_DIRECTORIES>>)
+    endforeach()
 endfunction()

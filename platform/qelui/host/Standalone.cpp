@@ -4,14 +4,15 @@
 #include "qelui/qt/WindowCapture.h"
 
 #include <QApplication>
-#include <QLibrary>
 #include <QWindow>
+#include <dlfcn.h>
 
 namespace qelui::host {
 
 namespace {
 
 const char* const kPlatformVariable = "QT_QPA_PLATFORM";
+const char* const kXcbLibrary = "libxcb.so.1";
 
 bool sOffscreenChosen = false;
 
@@ -23,9 +24,13 @@ bool XServerAnswers()
     if (connection || qEnvironmentVariableIsEmpty("DISPLAY"))
         return connection != nullptr;
 
-    QLibrary xcb(QStringLiteral("xcb"), 1);
-    const auto connect = reinterpret_cast<void* (*)(const char*, int*)>(xcb.resolve("xcb_connect"));
-    const auto hasError = reinterpret_cast<int (*)(void*)>(xcb.resolve("xcb_connection_has_error"));
+    // The library is loaded already when Qt's libraries are, and finding it by QLibrary would take longer
+    // than the server takes to answer. It stays loaded, as the connection does.
+    void* xcb = dlopen(kXcbLibrary, RTLD_LAZY);
+    if (!xcb)
+        return false;
+    const auto connect = reinterpret_cast<void* (*)(const char*, int*)>(dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<int (*)(void*)>(dlsym(xcb, "xcb_connection_has_error"));
     if (!connect || !hasError)
         return false;
     void* attempt = connect(nullptr, nullptr);

@@ -2,31 +2,68 @@
 
 #include <algorithm>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
+
+// Where the C library's start-up data ends, at the top of the main thread's stack.
+extern "C" void* __libc_stack_end; // NOLINT(bugprone-reserved-identifier): the C library's own name
 
 namespace ZtScript {
 
 namespace {
 
 constexpr std::size_t kLargestStackReserve = 2 << 20;
+/// Linux puts the other mappings of a process at least this far below the top of its main thread's stack.
+constexpr rlim_t kRoomBelowMainStack = rlim_t{128} << 20;
 
 /// So much of every pause is charged, or an endless loop of calls to the host would hardly use its budget.
 constexpr std::chrono::milliseconds kChargedPause{1};
+
+struct Stack {
+    std::uintptr_t lowest = 0;
+    std::size_t size = 0;
+};
+
+/// The main thread's stack may grow down to the limit on its size from the top. The C library would read the
+/// process's whole memory map for this, which in a process that has loaded many libraries took longer than
+/// making the rest of the engine. Its answer differs only by the few pages of arguments above the top. A
+/// larger limit than the room that is sure to be free is left to the C library, which also looks where the
+/// next mapping begins.
+std::optional<Stack> findMainThreadStack()
+{
+    rlimit limit{};
+    if (gettid() != getpid() || getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur > kRoomBelowMainStack)
+        return std::nullopt;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t top = (reinterpret_cast<std::uintptr_t>(__libc_stack_end) | (page - 1)) + 1;
+    return Stack{top - limit.rlim_cur, limit.rlim_cur};
+}
+
+std::optional<Stack> findThreadStack()
+{
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return std::nullopt;
+    void* lowest = nullptr;
+    std::size_t size = 0;
+    pthread_attr_getstack(&attributes, &lowest, &size);
+    pthread_attr_destroy(&attributes);
+    return Stack{reinterpret_cast<std::uintptr_t>(lowest), size};
+}
 
 } // namespace
 
 Watchdog::Watchdog(Clock::duration budget)
     : mBudget(budget)
 {
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+    std::optional<Stack> stack = findMainThreadStack();
+    if (!stack)
+        stack = findThreadStack();
+    if (!stack)
         return;
-    void* lowest = nullptr;
-    std::size_t size = 0;
-    pthread_attr_getstack(&attributes, &lowest, &size);
-    pthread_attr_destroy(&attributes);
-    mEndOfStack = reinterpret_cast<std::uintptr_t>(lowest);
-    mReserve = mFullReserve = std::min(size / 2, kLargestStackReserve);
+    mEndOfStack = stack->lowest;
+    mReserve = mFullReserve = std::min(stack->size / 2, kLargestStackReserve);
 }
 
 bool Watchdog::isOutOfStack() const
