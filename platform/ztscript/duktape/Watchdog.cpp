@@ -1,13 +1,12 @@
 #include "ztscript/duktape/Watchdog.h"
 
 #include <algorithm>
+#include <cstring>
 #include <pthread.h>
+#include <sys/auxv.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <utility>
-
-// Where the C library's start-up data ends, at the top of the main thread's stack.
-extern "C" void* __libc_stack_end; // NOLINT(bugprone-reserved-identifier): the C library's own name
 
 namespace ZtScript {
 
@@ -25,18 +24,30 @@ struct Stack {
     std::size_t size = 0;
 };
 
-/// The main thread's stack may grow down to the limit on its size from the top. The C library would read the
-/// process's whole memory map for this, which in a process that has loaded many libraries took longer than
-/// making the rest of the engine. Its answer differs only by the few pages of arguments above the top. A
-/// larger limit than the room that is sure to be free is left to the C library, which also looks where the
-/// next mapping begins.
+/// The top of the main thread's stack: the kernel puts the program's file name last, a word below it.
+std::uintptr_t findTopOfMainStack()
+{
+    const auto* fileName = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    if (!fileName)
+        return 0;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto end = reinterpret_cast<std::uintptr_t>(fileName) + std::strlen(fileName) + 1 + sizeof(void*);
+    return (end + page - 1) & ~(page - 1);
+}
+
+/// The main thread's stack may grow down to the limit on its size from its top, however long the arguments
+/// and the environment above the first frame are; this is the C library's answer, which it would find by
+/// reading the process's whole memory map, and that took longer than making the rest of the engine. A larger
+/// limit than the room that is sure to be free is left to the C library, which also looks where the next
+/// mapping begins.
 std::optional<Stack> findMainThreadStack()
 {
     rlimit limit{};
     if (gettid() != getpid() || getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur > kRoomBelowMainStack)
         return std::nullopt;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t top = (reinterpret_cast<std::uintptr_t>(__libc_stack_end) | (page - 1)) + 1;
+    const std::uintptr_t top = findTopOfMainStack();
+    if (top == 0)
+        return std::nullopt;
     return Stack{top - limit.rlim_cur, limit.rlim_cur};
 }
 
