@@ -2,6 +2,7 @@
 
 #include "ztcore/objects/LiveComponent.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     ~ComponentSet() override;
 
     const std::vector<Ref<LiveComponent>>& getComponents() const { return mComponents; }
+    /// Tells sets apart for as long as the process runs, which an address cannot once a set is gone. Never 0.
+    std::uint64_t getSerial() const { return mSerial; }
     LiveComponent* getGenericComponent() const;
     const Slot* find(const String& name) const;
     const Slot* find(int id) const;
@@ -37,6 +40,7 @@ private:
 
     std::vector<Ref<LiveComponent>> mComponents;
     ComponentSet** mRegistration;
+    std::uint64_t mSerial;
     /// Built on first use.
     mutable std::unique_ptr<Index> mIndex;
 };
