@@ -75,8 +75,11 @@ Variant ElementBase::getCachedOrViewProperty(int id)
 
 bool ElementBase::setProperty(int id, const Variant& value, bool markPending)
 {
-    const bool isVolatile = mCache.hasState(id, kQvPropertyState_Volatile);
-    if (value == (isPropertyCached(id) && !isVolatile ? getProperty(id) : Variant()))
+    const PropertyCache::Entry* entry = mCache.find(id);
+    const unsigned char states = entry ? entry->states : 0;
+    const bool isVolatile = states & kQvPropertyState_Volatile;
+    const bool isCached = !(states & kQvPropertyState_NotCached);
+    if (value == (isCached && !isVolatile ? getProperty(id) : Variant()))
         return false;
 
     if (id == kQvProperty_Name)
@@ -84,15 +87,13 @@ bool ElementBase::setProperty(int id, const Variant& value, bool markPending)
     else
         mCache.setValue(id, value);
 
-    if (id == kQvProperty_Type) {
+    const bool isType = id == kQvProperty_Type;
+    if (isType) {
         mType = value.toString();
         typeChanged(mType);
-    } else if (markPending) {
-        setViewPropertyCurrent(id, false);
     }
-
-    if (!isVolatile)
-        setPropertyCached(id, true);
+    const bool pending = markPending && !isType;
+    mCache.changeStates(id, pending ? kQvPropertyState_ViewPending : 0, isVolatile ? 0 : kQvPropertyState_NotCached);
     logPropertyChange(id, value);
     return true;
 }
