@@ -93,7 +93,8 @@ bool ElementBase::setProperty(int id, const Variant& value, bool markPending)
         typeChanged(mType);
     }
     const bool pending = markPending && !isType;
-    mCache.changeStates(id, pending ? kQvPropertyState_ViewPending : 0, isVolatile ? 0 : kQvPropertyState_NotCached);
+    mCache.changeStates(
+        id, pending ? kQvPropertyState_ViewPending : 0, isVolatile ? 0 : kQvPropertyState_NotCached);
     logPropertyChange(id, value);
     return true;
 }
