@@ -57,14 +57,12 @@ ComponentSet::~ComponentSet()
         *mRegistration = nullptr;
 }
 
-const ComponentSet::Index& ComponentSet::getIndex() const
+const ComponentSet::Index& ComponentSet::buildIndex() const
 {
-    if (!mIndex) {
-        auto index = std::make_unique<Index>();
-        for (const auto& component : mComponents)
-            index->add(*component);
-        mIndex = std::move(index);
-    }
+    auto index = std::make_unique<Index>();
+    for (const auto& component : mComponents)
+        index->add(*component);
+    mIndex = std::move(index);
     return *mIndex;
 }
 

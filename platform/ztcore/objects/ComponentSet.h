@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ZtCore {
@@ -36,7 +37,8 @@ public:
 private:
     struct Index;
 
-    const Index& getIndex() const;
+    const Index& getIndex() const { return mIndex ? std::as_const(*mIndex) : buildIndex(); }
+    const Index& buildIndex() const;
 
     std::vector<Ref<LiveComponent>> mComponents;
     ComponentSet** mRegistration;

@@ -56,7 +56,9 @@ void pushText(duk_context* context, const ZtCore::String& text)
 ZtCore::String toText(duk_context* context, duk_idx_t index)
 {
     duk_size_t size = 0;
-    const char* bytes = duk_to_lstring(context, index, &size);
+    // Coercing costs several times more than reading, even for a value that is a string already.
+    const char* bytes = duk_is_string(context, index) ? duk_get_lstring(context, index, &size)
+                                                      : duk_to_lstring(context, index, &size);
     Buffer<char16_t> units(size, boost::container::default_init);
     return std::u16string_view(units.data(), ZtCore::Unicode::decodeUTF8({bytes, size}, units.data()));
 }
