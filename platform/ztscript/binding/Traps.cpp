@@ -175,12 +175,14 @@ duk_ret_t hasOwnProperty(DuktapeEngine& engine, duk_context* context)
 
 void pushProxyHandler(duk_context* context)
 {
+    // Variadic, because Duktape hands over a variadic function's arguments as they are instead of cutting off
+    // the ones it does not name, and the traps only ever use those by their fixed places.
     duk_push_bare_object(context);
-    defineMethod(context, "get", nativeEntry<get>, kKey + 1);
-    defineMethod(context, "set", nativeEntry<set>, kValue + 1);
-    defineMethod(context, "has", nativeEntry<has>, kKey + 1);
-    defineMethod(context, "deleteProperty", nativeEntry<deleteProperty>, kKey + 1);
-    defineMethod(context, "ownKeys", nativeEntry<ownKeys>, kTarget + 1);
+    defineMethod(context, "get", nativeEntry<get>, DUK_VARARGS);
+    defineMethod(context, "set", nativeEntry<set>, DUK_VARARGS);
+    defineMethod(context, "has", nativeEntry<has>, DUK_VARARGS);
+    defineMethod(context, "deleteProperty", nativeEntry<deleteProperty>, DUK_VARARGS);
+    defineMethod(context, "ownKeys", nativeEntry<ownKeys>, DUK_VARARGS);
 }
 
 void extendHasOwnProperty(duk_context* context)
