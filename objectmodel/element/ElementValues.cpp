@@ -73,14 +73,19 @@ Variant ElementBase::getCachedOrViewProperty(int id)
     return entry ? entry->value : Variant();
 }
 
-bool ElementBase::setProperty(int id, const Variant& value, bool markPending)
+bool ElementBase::setProperty(int id, const Variant& value, bool markPending, Variant* previous)
 {
     const PropertyCache::Entry* entry = mCache.find(id);
     const unsigned char states = entry ? entry->states : 0;
     const bool isVolatile = states & kQvPropertyState_Volatile;
     const bool isCached = !(states & kQvPropertyState_NotCached);
-    if (value == (isCached && !isVolatile ? getProperty(id) : Variant()))
+    // A volatile value is compared with nothing, since the widget may have moved on from it.
+    const bool compares = isCached && !isVolatile;
+    Variant current = compares ? getProperty(id) : Variant();
+    if (value == current)
         return false;
+    if (previous)
+        *previous = compares ? std::move(current) : isCached ? getProperty(id) : Variant();
 
     if (id == kQvProperty_Name)
         setName(value.toString());
