@@ -23,7 +23,7 @@ public:
     /// The array index that the text spells, if it does.
     std::optional<std::uint32_t> getIndex() const { return mIndex; }
 
-    /// What the name meant to the last object that was asked for it.
+    /// What the name meant to the objects that were last asked for it, by their set of components.
     ZtCore::KnownMember& getKnownMember() { return mKnownMember; }
 
     /// The function that calls the method of this name, once a script has asked for it.
