@@ -164,7 +164,8 @@ public:
     /// The value without the class's default: computed, cached, or read from the widget.
     virtual Variant getProperty(int id);
     /// Stores the value and returns whether it changed. With `markPending` the widget is still to be told.
-    bool setProperty(int id, const Variant& value, bool markPending = false);
+    /// On a change, `previous` receives the value that a cached property had, undefined for one that was not.
+    bool setProperty(int id, const Variant& value, bool markPending = false, Variant* previous = nullptr);
     bool isPropertyCached(int id) const { return !mCache.hasState(id, kQvPropertyState_NotCached); }
     void setPropertyCached(int id, bool cached) { mCache.setState(id, kQvPropertyState_NotCached, !cached); }
     bool isViewPropertyCurrent(int id) const { return !mCache.hasState(id, kQvPropertyState_ViewPending); }

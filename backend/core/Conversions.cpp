@@ -28,7 +28,12 @@ String hostStringToString(qelui::WideStringView text)
 
 qelui::WideString stringToHostString(const String& text)
 {
-    return qelui::WideString(upToNul(text.view()));
+    return qelui::WideString(stringToHostView(text));
+}
+
+qelui::WideStringView stringToHostView(const String& text)
+{
+    return upToNul(text.view());
 }
 
 qelui::PointF toHostPoint(double x, double y)

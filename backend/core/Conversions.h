@@ -7,9 +7,11 @@ namespace Quorvel {
 
 class UIPaint;
 
-/// Both end the text at its first NUL.
+/// These end the text at its first NUL.
 String hostStringToString(qelui::WideStringView text);
 qelui::WideString stringToHostString(const String& text);
+/// Valid while the text lives.
+qelui::WideStringView stringToHostView(const String& text);
 
 /// These take any numbers, and bring them into the toolkit's range.
 qelui::PointF toHostPoint(double x, double y);

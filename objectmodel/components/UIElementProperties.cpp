@@ -60,8 +60,8 @@ Variant UIElementProperties::fetch(LiveObject& object, int id) const
 int UIElementProperties::store(LiveObject& object, int id, const Variant& value)
 {
     ElementBase& element = elementOf(object);
-    const Variant previous = element.isPropertyCached(id) ? element.getProperty(id) : Variant();
-    if (!element.setProperty(id, value, true))
+    Variant previous;
+    if (!element.setProperty(id, value, true, &previous))
         return kQvOK;
 
     try {

@@ -41,13 +41,14 @@ int ValueProperties::put(LiveObject& object, int id, const Variant& value, Error
             return kQvError_Undefined;
 
         const double number = value.getDouble();
-        ValueAndLimits range = fetchRange(object);
         if (id == kQvProperty_Value) {
+            ValueAndLimits range = fetchLimits(object);
             range.value = std::min(std::max(number, range.minimum), range.maximum);
             const ZtCore::ScopedValue<const ValueAndLimits*> storing(mRangeBeingStored, &range);
             return store(object, id, range.value);
         }
 
+        ValueAndLimits range = fetchRange(object);
         const bool isMinimum = id == kQvProperty_MinValue;
         for (const int otherID :
             {kQvProperty_Value, isMinimum ? kQvProperty_MaxValue : kQvProperty_MinValue}) {
@@ -60,8 +61,15 @@ int ValueProperties::put(LiveObject& object, int id, const Variant& value, Error
 
 ValueAndLimits ValueProperties::fetchRange(LiveObject& object) const
 {
-    return {fetch(object, kQvProperty_Value).getDouble(), fetch(object, kQvProperty_MinValue).getDouble(),
-        fetch(object, kQvProperty_MaxValue).getDouble()};
+    ValueAndLimits range = fetchLimits(object);
+    range.value = fetch(object, kQvProperty_Value).getDouble();
+    return range;
+}
+
+ValueAndLimits ValueProperties::fetchLimits(LiveObject& object) const
+{
+    return {
+        0, fetch(object, kQvProperty_MinValue).getDouble(), fetch(object, kQvProperty_MaxValue).getDouble()};
 }
 
 Variant ValueProperties::readView(UIWidget& widget, int id)

@@ -39,9 +39,9 @@ Variant ChildrenArray::getByIndex(std::size_t index)
     return membersLead() ? mOwner->getChildren()[index].get() : getScatteredMembers()[index];
 }
 
-ZtCore::Member ChildrenArray::findMember(const String& name)
+ZtCore::Member ChildrenArray::findMember(const String& name, ZtCore::KnownMember* known)
 {
-    if (const auto member = LiveCollection::findMember(name))
+    if (const auto member = LiveCollection::findMember(name, known))
         return member;
     const auto member = mOwner ? mOwner->findMember(name) : ZtCore::Member();
     return isGenericID(member.id) ? member : ZtCore::Member();

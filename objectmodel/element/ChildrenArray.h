@@ -19,7 +19,7 @@ public:
     Variant getByIndex(std::size_t index) override;
 
     /// Named children can be read from the collection as from their container.
-    ZtCore::Member findMember(const String& name) override;
+    ZtCore::Member findMember(const String& name, ZtCore::KnownMember* known = nullptr) override;
     int get(int id, Variant& value, Error* error = nullptr) override;
 
     bool notify(ZtCore::Message& message) override;

@@ -75,26 +75,33 @@ Variant ElementBase::getCachedOrViewProperty(int id)
     return entry ? entry->value : Variant();
 }
 
-bool ElementBase::setProperty(int id, const Variant& value, bool markPending)
+bool ElementBase::setProperty(int id, const Variant& value, bool markPending, Variant* previous)
 {
-    const bool isVolatile = mCache.hasState(id, kQvPropertyState_Volatile);
-    if (value == (isPropertyCached(id) && !isVolatile ? getProperty(id) : Variant()))
+    const PropertyCache::Entry* entry = mCache.find(id);
+    const unsigned char states = entry ? entry->states : 0;
+    const bool isVolatile = states & kQvPropertyState_Volatile;
+    const bool isCached = !(states & kQvPropertyState_NotCached);
+    // A volatile value is compared with nothing, since the widget may have moved on from it.
+    const bool compares = isCached && !isVolatile;
+    Variant current = compares ? getProperty(id) : Variant();
+    if (value == current)
         return false;
+    if (previous)
+        *previous = compares ? std::move(current) : isCached ? getProperty(id) : Variant();
 
     if (id == kQvProperty_Name)
         setName(value.toString());
     else
         mCache.setValue(id, value);
 
-    if (id == kQvProperty_Type) {
+    const bool isType = id == kQvProperty_Type;
+    if (isType) {
         mType = value.toString();
         typeChanged(mType);
-    } else if (markPending) {
-        setViewPropertyCurrent(id, false);
     }
-
-    if (!isVolatile)
-        setPropertyCached(id, true);
+    const bool pending = markPending && !isType;
+    mCache.changeStates(
+        id, pending ? kQvPropertyState_ViewPending : 0, isVolatile ? 0 : kQvPropertyState_NotCached);
     logPropertyChange(id, value);
     return true;
 }

@@ -50,6 +50,17 @@ public:
     }
 
     void reserve(std::size_t count) { mEntries.reserve(count); }
+    /// One search for both. An id without an entry gets one only when it gains a state.
+    void changeStates(int id, unsigned char added, unsigned char removed)
+    {
+        const auto found = std::ranges::find(mEntries, id, &Entry::id);
+        const unsigned char gained = added & ~removed;
+        if (found != mEntries.end())
+            found->states = (found->states | added) & ~removed;
+        else if (gained)
+            mEntries.push_back(Entry{id, gained});
+    }
+
     void clear() { std::vector<Entry>().swap(mEntries); }
 
     /// The entry of the id, or null when it has neither value nor state.

@@ -24,7 +24,7 @@ char16_t toUpperASCII(char16_t character)
 qelui::WideString Mnemonic::process(qelui::controls::UI_ControlView& label, const String& text)
 {
     qelui::WideString displayText;
-    const bool isMarked = label.UI_ProcessStringAndSetMnemonic(stringToHostString(text), displayText);
+    const bool isMarked = label.UI_ProcessStringAndSetMnemonic(stringToHostView(text), displayText);
     mShortcutChar = isMarked ? toUpperASCII(text[label.GetMnemonicLocation() + 1]) : 0;
     mLabel = &label;
     return displayText;

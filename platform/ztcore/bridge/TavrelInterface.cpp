@@ -11,10 +11,10 @@ TavrelInterface::TavrelInterface(Player& player, String packageName)
 {
 }
 
-Member TavrelInterface::findMember(const String& name)
+Member TavrelInterface::findMember(const String& name, KnownMember* known)
 {
     if (!isValid() || !mPlayer.exposes(name))
-        return LiveObject::findMember(name);
+        return LiveObject::findMember(name, known);
 
     const auto id = static_cast<int>(std::ranges::find(mFunctionNames, name) - mFunctionNames.begin());
     if (!isFunctionID(id))

@@ -21,7 +21,7 @@ public:
     /// The object must be invalidated before the player is destroyed.
     TavrelInterface(Player& player, String packageName);
 
-    Member findMember(const String& name) override;
+    Member findMember(const String& name, KnownMember* known = nullptr) override;
     String getNameForID(int id) override;
     /// A function that fails gives undefined.
     int call(int id, const Array& arguments, Variant& result, Error* error = nullptr) override;

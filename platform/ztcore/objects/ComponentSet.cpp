@@ -1,8 +1,19 @@
 #include "ztcore/objects/ComponentSet.h"
 
+#include <atomic>
 #include <unordered_map>
 
 namespace ZtCore {
+
+namespace {
+
+std::uint64_t nextSerial()
+{
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+} // namespace
 
 struct ComponentSet::Index {
     void add(LiveComponent& component)
@@ -36,6 +47,7 @@ struct ComponentSet::Index {
 ComponentSet::ComponentSet(std::vector<Ref<LiveComponent>> components, ComponentSet** registration)
     : mComponents(std::move(components))
     , mRegistration(registration)
+    , mSerial(nextSerial())
 {
 }
 
@@ -45,14 +57,12 @@ ComponentSet::~ComponentSet()
         *mRegistration = nullptr;
 }
 
-const ComponentSet::Index& ComponentSet::getIndex() const
+const ComponentSet::Index& ComponentSet::buildIndex() const
 {
-    if (!mIndex) {
-        auto index = std::make_unique<Index>();
-        for (const auto& component : mComponents)
-            index->add(*component);
-        mIndex = std::move(index);
-    }
+    auto index = std::make_unique<Index>();
+    for (const auto& component : mComponents)
+        index->add(*component);
+    mIndex = std::move(index);
     return *mIndex;
 }
 

@@ -2,7 +2,9 @@
 
 #include "ztcore/objects/LiveComponent.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ZtCore {
@@ -24,6 +26,8 @@ public:
     ~ComponentSet() override;
 
     const std::vector<Ref<LiveComponent>>& getComponents() const { return mComponents; }
+    /// Tells sets apart for as long as the process runs, which an address cannot once a set is gone. Never 0.
+    std::uint64_t getSerial() const { return mSerial; }
     LiveComponent* getGenericComponent() const;
     const Slot* find(const String& name) const;
     const Slot* find(int id) const;
@@ -33,10 +37,12 @@ public:
 private:
     struct Index;
 
-    const Index& getIndex() const;
+    const Index& getIndex() const { return mIndex ? std::as_const(*mIndex) : buildIndex(); }
+    const Index& buildIndex() const;
 
     std::vector<Ref<LiveComponent>> mComponents;
     ComponentSet** mRegistration;
+    std::uint64_t mSerial;
     /// Built on first use.
     mutable std::unique_ptr<Index> mIndex;
 };

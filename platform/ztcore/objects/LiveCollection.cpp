@@ -21,10 +21,10 @@ void* LiveCollection::getAs(int interfaceID)
     return interfaceID == getInterfaceID() ? this : LiveObject::getAs(interfaceID);
 }
 
-Member LiveCollection::findMember(const String& name)
+Member LiveCollection::findMember(const String& name, KnownMember* known)
 {
     return name.view() == u"length" ? Member{Member::Kind::Property, kLengthID}
-                                    : LiveObject::findMember(name);
+                                    : LiveObject::findMember(name, known);
 }
 
 String LiveCollection::getNameForID(int id)

@@ -20,7 +20,7 @@ public:
     virtual int putByIndex(std::size_t index, const Variant& value, Error* error = nullptr);
 
     void* getAs(int interfaceID) override;
-    Member findMember(const String& name) override;
+    Member findMember(const String& name, KnownMember* known = nullptr) override;
     String getNameForID(int id) override;
     int get(int id, Variant& value, Error* error = nullptr) override;
     int put(int id, const Variant& value, Error* error = nullptr) override;

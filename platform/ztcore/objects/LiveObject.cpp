@@ -80,15 +80,23 @@ void LiveObject::invalidate()
     broadcast(kMsgObjectInvalidated);
 }
 
-Member LiveObject::findMember(const String& name)
+Member LiveObject::findMember(const String& name, KnownMember* known)
 {
     if (mComponents) {
-        if (LiveComponent* generic = mComponents->getGenericComponent()) {
+        if (known && known->components == mComponents->getSerial())
+            return known->member;
+        LiveComponent* generic = mComponents->getGenericComponent();
+        if (generic) {
             if (const Member member = generic->findGenericMember(*this, name))
                 return member;
         }
-        if (const auto* slot = mComponents->find(name))
-            return toMember(*slot->property);
+        if (const auto* slot = mComponents->find(name)) {
+            const Member member = toMember(*slot->property);
+            // A set never changes, so its answer holds; a generic component's answer depends on the object.
+            if (known && !generic)
+                *known = {mComponents->getSerial(), member};
+            return member;
+        }
     }
     if (const auto* row = getPropertyManager() ? getPropertyManager()->find(name) : nullptr)
         return toMember(*row);

@@ -17,6 +17,13 @@ inline constexpr int kMsgObjectInvalidated = fourCC("loIw");
 /// A DataMessage with the name, a String, of a class whose factory has been added or removed.
 inline constexpr int kMsgFactoryChanged = fourCC("fcty");
 
+/// What findMember() learned of a name from a set of components. A caller that keeps one for each name, and
+/// passes it again, skips the search for every object that carries the same set.
+struct KnownMember {
+    std::uint64_t components = 0;
+    Member member;
+};
+
 /// An object that scripts can use. Its members come from its components, from its class's table and from
 /// properties of its own, which hold any value; names resolve in that order. Operations return an error code.
 class ZTCORE_API LiveObject : public LiveBase, public Broadcaster, public Listener {
@@ -54,7 +61,8 @@ public:
     /// kErrInvalidObject.
     virtual void invalidate();
 
-    virtual Member findMember(const String& name);
+    /// An override that asks the base class passes `known` on.
+    virtual Member findMember(const String& name, KnownMember* known = nullptr);
     std::optional<int> getIDForName(const String& name);
     /// As getIDForName(), but a new name becomes a property of the object's own, undefined at first.
     int createIDForName(const String& name);
@@ -71,7 +79,8 @@ public:
     int getByName(const String& name, Variant& value, Error* error = nullptr);
     /// Makes a property of the object's own for a new name. A method gives kErrReadOnly. The owner of a
     /// read-only row chooses the code with which it refuses, but the text says why.
-    int putByName(const String& name, const Variant& value, Error* error = nullptr);
+    int putByName(
+        const String& name, const Variant& value, Error* error = nullptr, KnownMember* known = nullptr);
     int callByName(const String& name, const Array& arguments, Variant& result, Error* error = nullptr);
     /// Removes a property of the object's own; false for any other member.
     virtual bool deleteProperty(const String& name);

@@ -30,11 +30,11 @@ int LiveObject::getByName(const String& name, Variant& value, Error* error)
     return member ? get(member.id, value, error) : fail(kErrUndefined, name, error);
 }
 
-int LiveObject::putByName(const String& name, const Variant& value, Error* error)
+int LiveObject::putByName(const String& name, const Variant& value, Error* error, KnownMember* known)
 {
     if (!isValid())
         return fail(kErrInvalidObject, name, error);
-    const Member member = findMember(name);
+    const Member member = findMember(name, known);
     if (member.kind == Member::Kind::Method)
         return fail(kErrReadOnly, name, error);
     if (!member.isReadOnly)

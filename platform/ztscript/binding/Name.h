@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ztcore/base/Heap.h"
+#include "ztcore/objects/LiveObject.h"
 #include "ztcore/values/String.h"
 #include "ztscript/duktape/Attachment.h"
 
@@ -22,6 +23,9 @@ public:
     /// The array index that the text spells, if it does.
     std::optional<std::uint32_t> getIndex() const { return mIndex; }
 
+    /// What the name meant to the objects that were last asked for it, by their set of components.
+    ZtCore::KnownMember& getKnownMember() { return mKnownMember; }
+
     /// The function that calls the method of this name, once a script has asked for it.
     HeapValue getMethod() const { return mMethod; }
     void setMethod(HeapValue method) { mMethod = method; }
@@ -33,6 +37,7 @@ private:
 
     ZtCore::String mText;
     std::optional<std::uint32_t> mIndex;
+    ZtCore::KnownMember mKnownMember;
     HeapValue mMethod = nullptr;
 };
 

@@ -36,10 +36,9 @@ struct Access {
         }
     }
 
-    bool exists() const
-    {
-        return collection ? index < collection->getLength() : name && object->findMember(name->getText());
-    }
+    bool exists() const { return collection ? index < collection->getLength() : name && findMember(); }
+
+    Member findMember() const { return object->findMember(name->getText(), &name->getKnownMember()); }
 
     Ref<LiveObject> object;
     LiveCollection* collection = nullptr;
@@ -72,7 +71,7 @@ duk_ret_t get(DuktapeEngine& engine, duk_context* context)
         if (access.collection)
             value = access.collection->getByIndex(access.index);
         else if (access.name)
-            member = access.object->findMember(access.name->getText());
+            member = access.findMember();
         if (member.kind != Member::Kind::Property)
             return kErrOK;
         const int code = access.object->get(member.id, value, error);
@@ -101,7 +100,9 @@ duk_ret_t set(DuktapeEngine& engine, duk_context* context)
     engine.callNative([&](Error* error) -> int {
         if (access.collection)
             return access.collection->putByIndex(access.index, value, error);
-        return access.name ? access.object->putByName(access.name->getText(), value, error) : kErrBadType;
+        if (!access.name)
+            return kErrBadType;
+        return access.object->putByName(access.name->getText(), value, error, &access.name->getKnownMember());
     });
     duk_push_true(context);
     return 1;
@@ -174,12 +175,14 @@ duk_ret_t hasOwnProperty(DuktapeEngine& engine, duk_context* context)
 
 void pushProxyHandler(duk_context* context)
 {
+    // Variadic, because Duktape hands over a variadic function's arguments as they are instead of cutting off
+    // the ones it does not name, and the traps only ever use those by their fixed places.
     duk_push_bare_object(context);
-    defineMethod(context, "get", nativeEntry<get>, kKey + 1);
-    defineMethod(context, "set", nativeEntry<set>, kValue + 1);
-    defineMethod(context, "has", nativeEntry<has>, kKey + 1);
-    defineMethod(context, "deleteProperty", nativeEntry<deleteProperty>, kKey + 1);
-    defineMethod(context, "ownKeys", nativeEntry<ownKeys>, kTarget + 1);
+    defineMethod(context, "get", nativeEntry<get>, DUK_VARARGS);
+    defineMethod(context, "set", nativeEntry<set>, DUK_VARARGS);
+    defineMethod(context, "has", nativeEntry<has>, DUK_VARARGS);
+    defineMethod(context, "deleteProperty", nativeEntry<deleteProperty>, DUK_VARARGS);
+    defineMethod(context, "ownKeys", nativeEntry<ownKeys>, DUK_VARARGS);
 }
 
 void extendHasOwnProperty(duk_context* context)

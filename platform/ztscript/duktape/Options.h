@@ -19,3 +19,9 @@ bool isOutOfTimeOrStack(void* scriptHeap);
 // while the first failure is being thrown would lose its message and position.
 #define DUK_USE_NATIVE_STACK_CHECK()                                                                         \
     (!thr->heap->augmenting_error && ZtScript::isOutOfTimeOrStack(thr->heap->heap_udata))
+
+// The default string hash multiplies by 33 and adds the first character last, so that names which differ only
+// there, such as a script's one-letter variables, fall on neighbouring slots and lengthen every search of a
+// property table. This one spreads them, and still samples a long string rather than reading all of it.
+// Scripts cannot tell: hashes decide where a property is kept, never the order in which it is listed.
+#define DUK_USE_STRHASH_DENSE

@@ -65,10 +65,11 @@ HeapValue ScriptHeap::keepTop()
 
 void* ScriptHeap::allocate(void* heap, duk_size_t size)
 {
-    auto* block = static_cast<Slot*>(std::malloc(kSlotSize + size));
+    auto& self = *static_cast<ScriptHeap*>(heap);
+    auto* block = static_cast<Slot*>(self.mBlocks.allocate(kSlotSize + size));
     if (!block)
         return nullptr;
-    static_cast<ScriptHeap*>(heap)->mBytesInUse += malloc_usable_size(block);
+    self.mBytesInUse += malloc_usable_size(block);
     *block = nullptr;
     return block + 1;
 }
@@ -96,8 +97,10 @@ void ScriptHeap::deallocate(void* heap, void* memory)
     Slot* block = blockOf(memory);
     if (Attachment* attachment = *block)
         attachment->valueFreed(memory);
-    static_cast<ScriptHeap*>(heap)->mBytesInUse -= malloc_usable_size(block);
-    std::free(block);
+    auto& self = *static_cast<ScriptHeap*>(heap);
+    const std::size_t size = malloc_usable_size(block);
+    self.mBytesInUse -= size;
+    self.mBlocks.deallocate(block, size);
 }
 
 } // namespace ZtScript

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ztscript/duktape/Attachment.h"
+#include "ztscript/duktape/BlockCache.h"
 #include "ztscript/duktape/Watchdog.h"
 
 #include <duktape.h>
@@ -35,6 +36,8 @@ private:
 
     DuktapeEngine& mEngine;
     Watchdog mWatchdog;
+    /// Outlives the context, whose end gives it every block.
+    BlockCache mBlocks;
     std::size_t mBytesInUse = 0;
     duk_uarridx_t mKeptValues = 0;
     duk_context* mContext;

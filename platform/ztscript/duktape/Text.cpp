@@ -56,7 +56,13 @@ void pushText(duk_context* context, const ZtCore::String& text)
 ZtCore::String toText(duk_context* context, duk_idx_t index)
 {
     duk_size_t size = 0;
-    const char* bytes = duk_to_lstring(context, index, &size);
+    // Coercing costs several times more than reading, even for a value that is a string already.
+    const char* bytes = duk_is_string(context, index) ? duk_get_lstring(context, index, &size)
+                                                      : duk_to_lstring(context, index, &size);
+    // A short text is decoded straight into its own buffer. A long one is copied to its exact size, since a
+    // buffer sized by the bytes may hold three times what the units need.
+    if (size <= kShortText)
+        return std::string_view(bytes, size);
     Buffer<char16_t> units(size, boost::container::default_init);
     return std::u16string_view(units.data(), ZtCore::Unicode::decodeUTF8({bytes, size}, units.data()));
 }

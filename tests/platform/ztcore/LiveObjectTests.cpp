@@ -80,6 +80,21 @@ TEST(LiveObject, NamesGoToTheFirstComponentAndIDsToTheLast)
     EXPECT_FALSE(object->deleteProperty("size"));
 }
 
+TEST(LiveObject, AKnownMemberHoldsForTheSameComponentsOnly)
+{
+    const auto object = makeObjectWithComponents();
+    const auto other = makeRef<LiveObject>("Thing");
+    other->addComponent(makeRef<Labelled>("only", PropertyTable{{"size", kTitleID, kReadWrite}}));
+    KnownMember known;
+    EXPECT_EQ(object->findMember("size", &known).id, kSizeID);
+    EXPECT_EQ(other->findMember("size", &known).id, kTitleID);
+    EXPECT_EQ(object->findMember("size", &known).id, kSizeID);
+
+    other->setComponents(nullptr);
+    EXPECT_FALSE(other->findMember("size", &known));
+    EXPECT_EQ(object->findMember("size", &known).id, kSizeID);
+}
+
 TEST(LiveObject, FailuresNameTheMemberOnce)
 {
     const auto object = makeObjectWithComponents();
