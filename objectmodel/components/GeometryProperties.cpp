@@ -94,6 +94,15 @@ Variant GeometryProperties::completePreferredSize(ElementBase& element) const
     return complete;
 }
 
+std::optional<Size> GeometryProperties::readLimit(ElementBase& element, int id) const
+{
+    const Variant stored = fetch(element, id);
+    if (stored.isUndefined())
+        return getDefaultLimit(element, id);
+    const Dimension* limit = stored.as<Dimension>();
+    return limit ? std::optional(limit->getSize()) : std::nullopt;
+}
+
 std::optional<Size> GeometryProperties::getLimit(ElementBase& element, int id) const
 {
     const Variant stored = fetch(element, id);

@@ -3,6 +3,7 @@
 #include "elements/layout/passes/AlignmentParsing.h"
 #include "elements/layout/passes/ElementGeometry.h"
 #include "elements/layout/passes/LayoutChanges.h"
+#include "objectmodel/components/GeometryProperties.h"
 #include "objectmodel/values/Dimension.h"
 #include "objectmodel/values/Point.h"
 
@@ -26,6 +27,17 @@ Ref<Value> readChildValue(ElementBase& child, int id)
 Lengths readChildSize(ElementBase& child, int id)
 {
     return toLengths(readChildValue<Dimension>(child, id)->getSize());
+}
+
+/// Every child's limits are read and none is kept, so where the element's own geometry serves them they come
+/// without the objects that a script is handed.
+Lengths readChildLimit(ElementBase& child, int id)
+{
+    const auto* geometry = dynamic_cast<const GeometryProperties*>(child.getComponent(id));
+    const bool direct = geometry && !child.hasFlag(kQvElementFlag_HasHidden);
+    if (const std::optional<Size> limit = direct ? geometry->readLimit(child, id) : std::nullopt)
+        return toLengths(*limit);
+    return readChildSize(child, id);
 }
 
 /// Whatever goes wrong with a child that was removed on the way is of no concern to its former siblings.
@@ -66,8 +78,8 @@ void readLocation(LayoutItem& item)
 
 void readLimits(LayoutItem& item)
 {
-    const Lengths minimum = readChildSize(*item.element, kQvProperty_MinimumSize);
-    const Lengths maximum = readChildSize(*item.element, kQvProperty_MaximumSize);
+    const Lengths minimum = readChildLimit(*item.element, kQvProperty_MinimumSize);
+    const Lengths maximum = readChildLimit(*item.element, kQvProperty_MaximumSize);
     for (const Axis axis : kAxes) {
         item.spans[axis].minimum = minimum[axis];
         item.spans[axis].maximum = maximum[axis];
