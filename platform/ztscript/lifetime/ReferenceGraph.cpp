@@ -117,6 +117,8 @@ ReferenceGraph::Node& ReferenceGraph::findPlace(const Refcountable* object)
 
 void ReferenceGraph::resizeIndex(std::size_t nodes)
 {
+    // The old index goes first: the new one is made from the records alone.
+    std::vector<Node>().swap(mIndex);
     mIndex.assign(std::bit_ceil((nodes + 1) * kPlacesPerNode), kNoNode);
     for (Node node = 0; node < size(); ++node)
         findPlace(mRecords[node].object) = node;
