@@ -103,6 +103,11 @@ std::optional<Size> GeometryProperties::readLimit(ElementBase& element, int id) 
     return limit ? std::optional(limit->getSize()) : std::nullopt;
 }
 
+Size GeometryProperties::readPreferredSize(ElementBase& element) const
+{
+    return completePreferredSize(element).as<Dimension>()->getSize();
+}
+
 std::optional<Size> GeometryProperties::getLimit(ElementBase& element, int id) const
 {
     const Variant stored = fetch(element, id);

@@ -29,15 +29,33 @@ Lengths readChildSize(ElementBase& child, int id)
     return toLengths(readChildValue<Dimension>(child, id)->getSize());
 }
 
-/// Every child's limits are read and none is kept, so where the element's own geometry serves them they come
-/// without the objects that a script is handed.
-Lengths readChildLimit(ElementBase& child, int id)
+/// Every child's limits and preferred size are read and none is kept, so where the element's own geometry
+/// serves the id they come without the objects that a script is handed, or binding one to its property. When
+/// that fails, get() is asked after all, so that the failure is reported as ever.
+template <class Read>
+Lengths readChildGeometry(ElementBase& child, int id, Read read)
 {
     const auto* geometry = dynamic_cast<const GeometryProperties*>(child.getComponent(id));
-    const bool direct = geometry && !child.hasFlag(kQvElementFlag_HasHidden);
-    if (const std::optional<Size> limit = direct ? geometry->readLimit(child, id) : std::nullopt)
-        return toLengths(*limit);
+    if (geometry && child.isValid() && !child.hasFlag(kQvElementFlag_HasHidden)) {
+        try {
+            if (const std::optional<Size> size = read(*geometry))
+                return toLengths(*size);
+        } catch (const RuntimeError&) {
+        }
+    }
     return readChildSize(child, id);
+}
+
+Lengths readChildLimit(ElementBase& child, int id)
+{
+    return readChildGeometry(
+        child, id, [&](const GeometryProperties& geometry) { return geometry.readLimit(child, id); });
+}
+
+Lengths readChildPreferredSize(ElementBase& child)
+{
+    return readChildGeometry(child, kQvProperty_PreferredSize,
+        [&](const GeometryProperties& geometry) { return std::optional(geometry.readPreferredSize(child)); });
 }
 
 /// Whatever goes wrong with a child that was removed on the way is of no concern to its former siblings.
@@ -94,13 +112,13 @@ Lengths findNaturalSize(LayoutItem& item, const LayoutSettings& settings)
         layOutChild(item, settings.mode, settings.strict);
         item.settled = settings.mode == LayoutMode::Fill && !changes.any();
         if (settings.mode != LayoutMode::Automatic)
-            return readChildSize(child, kQvProperty_PreferredSize);
+            return readChildPreferredSize(child);
     }
 
     const std::optional<Size> size = readSize(child, kQvProperty_Size);
     if (size)
         return toLengths(*size);
-    return readChildSize(child, kQvProperty_PreferredSize);
+    return readChildPreferredSize(child);
 }
 
 /// A container without content still shows some of its frame.
