@@ -133,7 +133,7 @@ void keepRoomForFrame(LayoutItem& item, Lengths natural)
 
 void readMarginOverlap(LayoutItem& item)
 {
-    const Variant value = item.element->read(kMarginOverlapName);
+    const Variant value = item.element->read(getMarginOverlapName());
     if (!value.getRect())
         return;
 
