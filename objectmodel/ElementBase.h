@@ -302,6 +302,7 @@ private:
     /// The graphics object, once the element has had a widget.
     Variant getGraphics();
     void pushProperty(int id);
+    void pushProperty(int id, const Ref<UIElementProperties>& properties);
     bool isHidden(int id) const;
     bool isReadOnly(int id) const;
     int putOnContainer(int id, const Variant& value, Error* error);

@@ -94,6 +94,20 @@ Variant GeometryProperties::completePreferredSize(ElementBase& element) const
     return complete;
 }
 
+std::optional<Size> GeometryProperties::readLimit(ElementBase& element, int id) const
+{
+    const Variant stored = fetch(element, id);
+    if (stored.isUndefined())
+        return getDefaultLimit(element, id);
+    const Dimension* limit = stored.as<Dimension>();
+    return limit ? std::optional(limit->getSize()) : std::nullopt;
+}
+
+Size GeometryProperties::readPreferredSize(ElementBase& element) const
+{
+    return completePreferredSize(element).as<Dimension>()->getSize();
+}
+
 std::optional<Size> GeometryProperties::getLimit(ElementBase& element, int id) const
 {
     const Variant stored = fetch(element, id);

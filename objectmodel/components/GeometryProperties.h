@@ -17,6 +17,12 @@ public:
     int get(LiveObject& object, int id, Variant& value, Error* error) override;
     int put(LiveObject& object, int id, const Variant& value, Error* error) override;
 
+    /// What get() hands out for `minimumSize` or `maximumSize`, as a plain size, for a caller that reads the
+    /// limits of many elements and keeps none of them. Nothing when get() would give no Dimension.
+    std::optional<Size> readLimit(ElementBase& element, int id) const;
+    /// The same for `preferredSize`, which is completed and stored as get() does it.
+    Size readPreferredSize(ElementBase& element) const;
+
 protected:
     Variant readView(UIWidget& widget, int id) override;
     void writeView(UIWidget& widget, int id, const Variant& value) override;

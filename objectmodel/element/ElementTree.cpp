@@ -5,6 +5,14 @@
 
 namespace Quorvel {
 
+namespace {
+
+/// A container mostly gets a few children, and its list would otherwise grow again for each of the first
+/// ones.
+constexpr std::size_t kFirstChildrenRoom = 4;
+
+} // namespace
+
 WindowElementBase* ElementBase::getWindow(bool throughLivingParentsOnly)
 {
     ElementBase* top = this;
@@ -45,6 +53,8 @@ void ElementBase::insertChild(ElementBase& child, int index)
     child.mParent = this;
     child.mSerial = extras.addedChildren++;
     child.mPosition = static_cast<unsigned>(position);
+    if (mChildren.empty())
+        mChildren.reserve(kFirstChildrenRoom);
     mChildren.emplace(mChildren.begin() + child.mPosition, &child);
 }
 

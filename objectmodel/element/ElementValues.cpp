@@ -119,9 +119,13 @@ Variant ElementBase::getViewProperty(int id)
 
 void ElementBase::pushProperty(int id)
 {
+    pushProperty(id, findProperties(id));
+}
+
+void ElementBase::pushProperty(int id, const Ref<UIElementProperties>& properties)
+{
     // The stored value, since reading a volatile property would ask the very widget that is still to get it.
     const Variant value = mCache.getValue(id);
-    const Ref<UIElementProperties> properties = findProperties(id);
     const bool shown = properties && value.isDefined() && properties->setViewProperty(*this, id, value);
     setViewPropertyCurrent(id, shown);
 }
@@ -155,9 +159,17 @@ void ElementBase::pushPropertiesToView(bool all)
     }
     std::ranges::sort(orderedIDs);
 
+    // Ids in the tables' order mostly share their component with the one before, and a cast is slow.
+    Ref<ZtCore::LiveComponent> component;
+    Ref<UIElementProperties> properties;
     for (const auto& [order, id] : orderedIDs) {
-        if (all || !isViewPropertyCurrent(id))
-            pushProperty(id);
+        if (!all && isViewPropertyCurrent(id))
+            continue;
+        if (ZtCore::LiveComponent* serving = getComponent(id); serving != component.get()) {
+            component = serving;
+            properties = dynamic_cast<UIElementProperties*>(serving);
+        }
+        pushProperty(id, properties);
     }
 }
 

@@ -12,7 +12,8 @@ using qelui::controls::TextEditStyle;
 using qelui::controls::TextEditStyles;
 
 /// An empty field is as wide as this text.
-constexpr char kFallbackText[] = "00";
+const String kFallbackText = "00";
+const String kScrollingProperty = "scrolling";
 constexpr Size kTextPadding{8, 8};
 constexpr Size kScrollbarRoom{17, 0};
 
@@ -23,7 +24,7 @@ bool wasCreatedWith(const ElementBase& element, EditTextElement::CreationFlag fl
 
 TextEditStyles stylesOf(const ElementBase& element)
 {
-    const Variant scrolling = element.getCreationProperty("scrolling");
+    const Variant scrolling = element.getCreationProperty(kScrollingProperty);
     TextEditStyles styles;
     styles.Set(TextEditStyle::Multiline, wasCreatedWith(element, EditTextElement::kMultiline));
     styles.Set(TextEditStyle::Scrolling, scrolling.isUndefined() || scrolling.getBool());

@@ -7,6 +7,8 @@ namespace Quorvel {
 
 namespace {
 
+const String kTruncateProperty = "truncate";
+
 qelui::penrake::TextTruncation toHostTruncation(const Variant& truncate)
 {
     using enum qelui::penrake::TextTruncation;
@@ -21,7 +23,7 @@ BrenloStaticText::BrenloStaticText(ElementBase& element)
 {
     initFrameworkControl();
     getNode().SetIsMultiline(element.hasFlag(kQvElementFlag_MultilineText));
-    getNode().SetTextTruncation(toHostTruncation(element.getCreationProperty("truncate")));
+    getNode().SetTextTruncation(toHostTruncation(element.getCreationProperty(kTruncateProperty)));
 }
 
 Size BrenloStaticText::getPreferredSize() const

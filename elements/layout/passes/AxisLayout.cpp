@@ -27,9 +27,10 @@ void AxisLayout::groupByAlignment(LayoutItems& items, Axis axis, const LayoutSet
         }
 
         const bool continuesRun = !mGroups.empty() && mGroups.back().getAlignment() == span.alignment;
-        if (!continuesRun || settings.orientation == Orientation::Stack)
-            mGroups.emplace_back(span.alignment, mSequential, mSpacing);
-        mGroups.back().append(span);
+        if (continuesRun && settings.orientation != Orientation::Stack)
+            mGroups.back().extend();
+        else
+            mGroups.emplace_back(item, axis, span.alignment, mSequential, mSpacing);
     }
 }
 

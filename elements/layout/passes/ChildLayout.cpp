@@ -3,6 +3,7 @@
 #include "elements/layout/passes/AlignmentParsing.h"
 #include "elements/layout/passes/ElementGeometry.h"
 #include "elements/layout/passes/LayoutChanges.h"
+#include "objectmodel/components/GeometryProperties.h"
 #include "objectmodel/values/Dimension.h"
 #include "objectmodel/values/Point.h"
 
@@ -26,6 +27,35 @@ Ref<Value> readChildValue(ElementBase& child, int id)
 Lengths readChildSize(ElementBase& child, int id)
 {
     return toLengths(readChildValue<Dimension>(child, id)->getSize());
+}
+
+/// Every child's limits and preferred size are read and none is kept, so where the element's own geometry
+/// serves the id they come without the objects that a script is handed, or binding one to its property. When
+/// that fails, get() is asked after all, so that the failure is reported as ever.
+template <class Read>
+Lengths readChildGeometry(ElementBase& child, int id, Read read)
+{
+    const auto* geometry = dynamic_cast<const GeometryProperties*>(child.getComponent(id));
+    if (geometry && child.isValid() && !child.hasFlag(kQvElementFlag_HasHidden)) {
+        try {
+            if (const std::optional<Size> size = read(*geometry))
+                return toLengths(*size);
+        } catch (const RuntimeError&) {
+        }
+    }
+    return readChildSize(child, id);
+}
+
+Lengths readChildLimit(ElementBase& child, int id)
+{
+    return readChildGeometry(
+        child, id, [&](const GeometryProperties& geometry) { return geometry.readLimit(child, id); });
+}
+
+Lengths readChildPreferredSize(ElementBase& child)
+{
+    return readChildGeometry(child, kQvProperty_PreferredSize,
+        [&](const GeometryProperties& geometry) { return std::optional(geometry.readPreferredSize(child)); });
 }
 
 /// Whatever goes wrong with a child that was removed on the way is of no concern to its former siblings.
@@ -66,8 +96,8 @@ void readLocation(LayoutItem& item)
 
 void readLimits(LayoutItem& item)
 {
-    const Lengths minimum = readChildSize(*item.element, kQvProperty_MinimumSize);
-    const Lengths maximum = readChildSize(*item.element, kQvProperty_MaximumSize);
+    const Lengths minimum = readChildLimit(*item.element, kQvProperty_MinimumSize);
+    const Lengths maximum = readChildLimit(*item.element, kQvProperty_MaximumSize);
     for (const Axis axis : kAxes) {
         item.spans[axis].minimum = minimum[axis];
         item.spans[axis].maximum = maximum[axis];
@@ -82,13 +112,13 @@ Lengths findNaturalSize(LayoutItem& item, const LayoutSettings& settings)
         layOutChild(item, settings.mode, settings.strict);
         item.settled = settings.mode == LayoutMode::Fill && !changes.any();
         if (settings.mode != LayoutMode::Automatic)
-            return readChildSize(child, kQvProperty_PreferredSize);
+            return readChildPreferredSize(child);
     }
 
     const std::optional<Size> size = readSize(child, kQvProperty_Size);
     if (size)
         return toLengths(*size);
-    return readChildSize(child, kQvProperty_PreferredSize);
+    return readChildPreferredSize(child);
 }
 
 /// A container without content still shows some of its frame.
@@ -103,7 +133,7 @@ void keepRoomForFrame(LayoutItem& item, Lengths natural)
 
 void readMarginOverlap(LayoutItem& item)
 {
-    const Variant value = item.element->read(kMarginOverlapName);
+    const Variant value = item.element->read(getMarginOverlapName());
     if (!value.getRect())
         return;
 

@@ -16,6 +16,12 @@ std::optional<Size> getStoredSize(ElementBase& element, int id)
 
 } // namespace
 
+const String& getMarginOverlapName()
+{
+    static const String kName = ".marginOverlap";
+    return kName;
+}
+
 Variant readRequired(ElementBase& element, int id)
 {
     Variant value;

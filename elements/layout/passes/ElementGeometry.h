@@ -7,8 +7,9 @@
 
 namespace Quorvel {
 
-/// Where a group tells its parent's layout how far its children paint beyond its margins.
-inline constexpr char kMarginOverlapName[] = ".marginOverlap";
+/// Where a group tells its parent's layout how far its children paint beyond its margins. Made once, since
+/// each pass reads it for every container.
+const String& getMarginOverlapName();
 
 /// Throws when the property is undefined.
 Variant readRequired(ElementBase& element, int id);

@@ -2,8 +2,10 @@
 
 namespace Quorvel {
 
-LayoutGroup::LayoutGroup(Alignment alignment, bool sequential, Length spacing)
-    : mAlignment(alignment)
+LayoutGroup::LayoutGroup(LayoutItem& first, Axis axis, Alignment alignment, bool sequential, Length spacing)
+    : mItems(&first, 1)
+    , mAxis(axis)
+    , mAlignment(alignment)
     , mSequential(sequential)
     , mSpacing(spacing)
 {
@@ -23,30 +25,32 @@ void LayoutGroup::arrange(Length available)
 
 void LayoutGroup::moveTo(Length position)
 {
-    for (std::size_t index = 0; index < mSpans.size(); ++index)
+    for (std::size_t index = 0; index < mItems.size(); ++index)
         offsetItem(index, position);
 }
 
 Length LayoutGroup::lineUpInSequence()
 {
     const LayoutSpan* previous = nullptr;
-    for (LayoutSpan* span : mSpans) {
-        span->position = 0;
+    for (std::size_t index = 0; index < mItems.size(); ++index) {
+        LayoutSpan& span = getSpan(index);
+        span.position = 0;
         if (previous) {
-            const Length outsets = toLength(previous->outset.end + span->outset.start);
-            span->position = previous->getEnd() + std::max(mSpacing, outsets);
+            const Length outsets = toLength(previous->outset.end + span.outset.start);
+            span.position = previous->getEnd() + std::max(mSpacing, outsets);
         }
-        previous = span;
+        previous = &span;
     }
-    return mSpans.back()->getEnd();
+    return getLastSpan().getEnd();
 }
 
 Length LayoutGroup::lineUpInParallel()
 {
     Length extent = 0;
-    for (LayoutSpan* span : mSpans) {
-        span->position = span->indent;
-        extent = std::max(extent, span->getEnd());
+    for (std::size_t index = 0; index < mItems.size(); ++index) {
+        LayoutSpan& span = getSpan(index);
+        span.position = span.indent;
+        extent = std::max(extent, span.getEnd());
     }
     return extent;
 }
@@ -56,9 +60,9 @@ Length LayoutGroup::getShareOf(Length slack) const
     // The slack lacks the fixed children already. Taking them off again leaves room unused, but scripts'
     // layouts are built on that.
     Length flexible = 0;
-    for (const LayoutSpan* span : mSpans) {
-        if (span->isFixed())
-            slack -= span->minimum;
+    for (std::size_t index = 0; index < mItems.size(); ++index) {
+        if (const LayoutSpan& span = getSpan(index); span.isFixed())
+            slack -= span.minimum;
         else
             ++flexible;
     }
@@ -69,9 +73,9 @@ LayoutGroup::Gaps LayoutGroup::alignInSequence(Length share)
 {
     if (mAlignment == Alignment::Fill) {
         Length shift = 0;
-        for (std::size_t index = 0; index < mSpans.size(); ++index) {
+        for (std::size_t index = 0; index < mItems.size(); ++index) {
             offsetItem(index, shift);
-            LayoutSpan& span = *mSpans[index];
+            LayoutSpan& span = getSpan(index);
             const Length oldSize = span.size;
             const Length target = span.isFixed() ? oldSize : oldSize + share;
             span.fill(target);
@@ -79,15 +83,15 @@ LayoutGroup::Gaps LayoutGroup::alignInSequence(Length share)
             mExtent += span.size - target;
         }
     }
-    return {toLength(mSpans.front()->outset.start), toLength(mSpans.back()->outset.end)};
+    return {toLength(getSpan(0).outset.start), toLength(getLastSpan().outset.end)};
 }
 
 LayoutGroup::Gaps LayoutGroup::alignInParallel()
 {
     Gaps needed = mGaps;
-    for (std::size_t index = 0; index < mSpans.size(); ++index) {
+    for (std::size_t index = 0; index < mItems.size(); ++index) {
         alignInParallel(index);
-        const LayoutSpan& span = *mSpans[index];
+        const LayoutSpan& span = getSpan(index);
         needed.leading = std::max(needed.leading, toLength(span.outset.start - span.position));
         needed.trailing = std::max(needed.trailing, toLength(span.getEnd() + span.outset.end) - mExtent);
     }
@@ -96,7 +100,7 @@ LayoutGroup::Gaps LayoutGroup::alignInParallel()
 
 void LayoutGroup::alignInParallel(std::size_t index)
 {
-    LayoutSpan& span = *mSpans[index];
+    LayoutSpan& span = getSpan(index);
     if (mAlignment == Alignment::Fill) {
         span.fill(mExtent);
         mExtent = std::max(mExtent, span.size);
@@ -121,11 +125,11 @@ void LayoutGroup::reserveOverflow(Gaps needed)
 
 void LayoutGroup::offsetItem(std::size_t index, Length delta)
 {
-    LayoutSpan& span = *mSpans[index];
+    LayoutSpan& span = getSpan(index);
     span.position += delta;
     if (delta < 0) {
         const Length floor =
-            mSequential && index > 0 ? mSpans[index - 1]->getEnd() + mSpacing : mGaps.leading;
+            mSequential && index > 0 ? getSpan(index - 1).getEnd() + mSpacing : mGaps.leading;
         span.position = std::max(span.position, floor);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "elements/layout/passes/LayoutItem.h"
 
+#include <span>
+
 namespace Quorvel {
 
 /// A run of children that share an alignment on one axis. In a sequential group they follow one another; in a
@@ -14,10 +16,11 @@ public:
         Length trailing = 0;
     };
 
-    LayoutGroup(Alignment alignment, bool sequential, Length spacing);
+    /// Begins with the span of `first` on `axis`. The items must outlive the group.
+    LayoutGroup(LayoutItem& first, Axis axis, Alignment alignment, bool sequential, Length spacing);
 
-    /// The span must outlive the group.
-    void append(LayoutSpan& span) { mSpans.push_back(&span); }
+    /// Takes in the item that follows the group's last one, since a group is a run of neighbours.
+    void extend() { mItems = {mItems.data(), mItems.size() + 1}; }
     void setGaps(Gaps gaps) { mGaps = gaps; }
 
     Alignment getAlignment() const { return mAlignment; }
@@ -43,7 +46,12 @@ private:
     void reserveOverflow(Gaps needed);
     void offsetItem(std::size_t index, Length delta);
 
-    std::vector<LayoutSpan*> mSpans;
+    LayoutSpan& getSpan(std::size_t index) const { return mItems[index].spans[mAxis]; }
+    LayoutSpan& getLastSpan() const { return getSpan(mItems.size() - 1); }
+
+    /// A view, where a list of its own would cost every container an allocation or more.
+    std::span<LayoutItem> mItems;
+    Axis mAxis;
     Alignment mAlignment;
     bool mSequential;
     Length mSpacing;

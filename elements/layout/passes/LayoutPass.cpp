@@ -167,9 +167,9 @@ void LayoutPass::storeMarginOverlap(const Insets& overlap)
         return;
 
     const Variant value = toRect(overlap);
-    if (mContainer.read(kMarginOverlapName) != value) {
+    if (mContainer.read(getMarginOverlapName()) != value) {
         LayoutChanges::note();
-        throwIfFailed(mContainer.putByName(kMarginOverlapName, value));
+        throwIfFailed(mContainer.putByName(getMarginOverlapName(), value));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "qelui/qt/PaintScope.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QScopedValueRollback>
 #include <QtEvents>
 
@@ -13,10 +14,11 @@ namespace qelui::qt {
 
 namespace {
 
-// Never destroyed, since nodes may be released by the destructors of other statics.
-std::unordered_map<const QObject*, ui::UI_Node*>& Registry()
+// Never destroyed, since nodes may be released by the destructors of other statics. Qt's hash keeps its
+// entries in blocks, where a standard map allocates one for every node of a large form.
+QHash<const QObject*, ui::UI_Node*>& Registry()
 {
-    static auto& nodes = *new std::unordered_map<const QObject*, ui::UI_Node*>;
+    static auto& nodes = *new QHash<const QObject*, ui::UI_Node*>;
     return nodes;
 }
 
@@ -56,7 +58,7 @@ NodeBridge::~NodeBridge()
 void NodeBridge::Unregister()
 {
     const auto found = Registry().find(mRegisteredWidget);
-    if (found != Registry().end() && found->second == &mNode)
+    if (found != Registry().end() && found.value() == &mNode)
         Registry().erase(found);
     mKeyWidget = mSurface = nullptr;
     mFocused = false;
@@ -65,7 +67,7 @@ void NodeBridge::Unregister()
 std::vector<ui::NodePtr> NodeBridge::GetAllNodes()
 {
     std::vector<ui::NodePtr> nodes;
-    for (const auto& [widget, node] : Registry()) {
+    for (ui::UI_Node* node : std::as_const(Registry())) {
         if (node->IsReferenced())
             nodes.emplace_back(node);
     }
@@ -138,8 +140,8 @@ void NodeBridge::ChangeFocus(bool focused)
 
 ui::UI_Node* NodeOf(const QObject& widget)
 {
-    const auto found = Registry().find(&widget);
-    return found != Registry().end() && found->second->IsReferenced() ? found->second : nullptr;
+    const auto found = std::as_const(Registry()).find(&widget);
+    return found != Registry().cend() && found.value()->IsReferenced() ? found.value() : nullptr;
 }
 
 QWidget& SurfaceOf(QWidget& widget)

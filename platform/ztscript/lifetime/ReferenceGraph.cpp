@@ -1,5 +1,6 @@
 #include "ztscript/lifetime/ReferenceGraph.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -35,6 +36,8 @@ ReferenceGraph::ReferenceGraph(
         mRecords[node].endOfEdges = static_cast<std::uint32_t>(mEdges.size());
     }
 
+    std::vector<Node>().swap(mIndex);
+    mAlive.resize(size());
     mPending.reserve(size());
     for (Node node = 0; node < size(); ++node) {
         // An object without any reference is being destroyed further up the stack, and must be left to that.
@@ -53,8 +56,10 @@ std::span<const ReferenceGraph::Node> ReferenceGraph::getSuccessors(Node node) c
 void ReferenceGraph::markAlive(Node node)
 {
     const auto reach = [this](Node reached) {
-        if (!std::exchange(mRecords[reached].alive, true))
+        if (!mAlive[reached]) {
+            mAlive[reached] = true;
             mPending.push_back(reached);
+        }
     };
     reach(node);
     while (!mPending.empty()) {
@@ -67,10 +72,13 @@ void ReferenceGraph::markAlive(Node node)
 
 std::vector<ZtCore::Ref<Refcountable>> ReferenceGraph::getUnmarked() const
 {
+    // Reserved to the count, since the graph of a whole engine is taken when the engine goes, at the top of
+    // what it has allocated.
     std::vector<ZtCore::Ref<Refcountable>> objects;
-    for (const Record& record : mRecords) {
-        if (!record.alive)
-            objects.emplace_back(record.object);
+    objects.reserve(static_cast<std::size_t>(std::ranges::count(mAlive, false)));
+    for (Node node = 0; node < size(); ++node) {
+        if (!mAlive[node])
+            objects.emplace_back(mRecords[node].object);
     }
     return objects;
 }
@@ -109,6 +117,8 @@ ReferenceGraph::Node& ReferenceGraph::findPlace(const Refcountable* object)
 
 void ReferenceGraph::resizeIndex(std::size_t nodes)
 {
+    // The old index goes first: the new one is made from the records alone.
+    std::vector<Node>().swap(mIndex);
     mIndex.assign(std::bit_ceil((nodes + 1) * kPlacesPerNode), kNoNode);
     for (Node node = 0; node < size(); ++node)
         findPlace(mRecords[node].object) = node;

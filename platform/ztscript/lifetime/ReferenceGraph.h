@@ -22,7 +22,7 @@ public:
 
     std::size_t size() const { return mRecords.size(); }
     std::span<const Node> getSuccessors(Node node) const;
-    bool isAlive(Node node) const { return mRecords[node].alive; }
+    bool isAlive(Node node) const { return mAlive[node]; }
     /// Marks all that the node leads to as well. Does not allocate.
     void markAlive(Node node);
     std::vector<ZtCore::Ref<ZtCore::Refcountable>> getUnmarked() const;
@@ -32,7 +32,6 @@ private:
         ZtCore::Refcountable* object;
         unsigned knownReferences = 0;
         std::uint32_t endOfEdges = 0;
-        bool alive = false;
     };
 
     void holds(ZtCore::Refcountable& target) override;
@@ -45,7 +44,10 @@ private:
     /// The edges of one node after those of the one before.
     std::vector<Node> mEdges;
     /// Finds an object's node by open addressing; a map would allocate for each of many thousand objects.
+    /// Only the constructor needs it, and it goes before the objects are released.
     std::vector<Node> mIndex;
+    /// Apart from the records, which it would make half as large again.
+    std::vector<bool> mAlive;
     std::vector<Node> mPending;
 };
 
