@@ -23,6 +23,9 @@ void pushNumbered(duk_context* context, duk_c_function function, std::size_t num
 /// The arguments of the native function that is running, in the array of its depth.
 class Functions::LentArguments {
 public:
+    /// A call with more, such as one through apply() with a long array, leaves no room behind.
+    static constexpr std::size_t kMostArgumentsKept = 16;
+
     explicit LentArguments(Functions& functions)
         : mFunctions(functions)
     {
@@ -33,7 +36,10 @@ public:
     ~LentArguments()
     {
         // Releasing an argument may run native code, which may call again: this depth stays taken meanwhile.
-        mArguments->clear();
+        if (mArguments->length() > kMostArgumentsKept)
+            *mArguments = Array();
+        else
+            mArguments->clear();
         --mFunctions.mLentArguments;
     }
     LentArguments(const LentArguments&) = delete;
@@ -43,6 +49,7 @@ public:
     const Array& fill(DuktapeEngine& engine, duk_context* context)
     {
         const duk_idx_t count = duk_get_top(context);
+        mArguments->reserve(static_cast<std::size_t>(count));
         for (duk_idx_t index = 0; index < count; ++index)
             mArguments->append(engine.getValues().toVariant(index));
         return *mArguments;

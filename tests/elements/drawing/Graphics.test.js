@@ -43,6 +43,13 @@ test("a line needs an open figure, which a rectangle ends and closing does not",
     assertThrows(19, function () { g.moveTo(Infinity, 0); });
 });
 
+test("a call's arguments stay whole while converting one of them makes another call", function () {
+    var view = newView(), pen = view.graphics.newPen(0, [0, 0, 0], 1);
+    assertEqual(drawn(view, function (g) {
+        g.drawString({toString: function () { g.moveTo(7, 8); return "a"; }}, pen, 1, 2);
+    }), ["drawString a at 1,2 in Fixed:10.0"]);
+});
+
 test("a drawing starts with an empty path, and can use one that was copied earlier", function () {
     var view = newView(), pen = view.graphics.newPen(0, [1, 0, 0], 2), brush = view.graphics.newBrush(0, [0, 1, 0]);
     view.graphics.ellipsePath(1, 2, 3, 4);
