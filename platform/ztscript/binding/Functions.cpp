@@ -49,7 +49,6 @@ public:
     const Array& fill(DuktapeEngine& engine, duk_context* context)
     {
         const duk_idx_t count = duk_get_top(context);
-        mArguments->reserve(static_cast<std::size_t>(count));
         for (duk_idx_t index = 0; index < count; ++index)
             mArguments->append(engine.getValues().toVariant(index));
         return *mArguments;
