@@ -22,7 +22,7 @@ UIPath::UIPath()
 UIPath::UIPath(const UIPath& other)
     : LiveObject(getSharedClassName())
     , mSegments(other.mSegments)
-    , mWeight(mSegments.size() * sizeof(Segment))
+    , mWeight(getOutsideBytes())
     , mOpen(other.mOpen)
 {
 }
@@ -54,7 +54,12 @@ void UIPath::append(const Segment& segment)
             return;
     }
     mSegments.push_back(segment);
-    mWeight.set(mSegments.capacity() * sizeof(Segment));
+    mWeight.set(getOutsideBytes());
+}
+
+std::size_t UIPath::getOutsideBytes() const
+{
+    return mSegments.capacity() > kInlineSegments ? mSegments.capacity() * sizeof(Segment) : 0;
 }
 
 void* UIPath::getAs(int interfaceID)

@@ -3,6 +3,8 @@
 #include "quorvel/Types.h"
 #include "quorvel/interfaces/UIWidgetGraphicsInterface.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace Quorvel {
 
 /// An outline. Scripts see nothing of it, and can only hand it back to be filled or stroked.
@@ -15,7 +17,7 @@ public:
     UIPath();
     UIPath(const UIPath& other);
 
-    std::span<const Segment> getSegments() const { return mSegments; }
+    std::span<const Segment> getSegments() const { return {mSegments.data(), mSegments.size()}; }
     /// Where the last segment lies. Throws kQvError_Undefined unless a figure is open.
     ZtCore::Point getCurrentPoint() const;
 
@@ -26,7 +28,13 @@ public:
     void* getAs(int interfaceID) override;
 
 private:
-    std::vector<Segment> mSegments;
+    /// A script draws most shapes from a path of its own, of a rectangle or a line or two: these fit.
+    static constexpr std::size_t kInlineSegments = 4;
+
+    /// The bytes of segments that do not fit in the object; its own size is on the heap's count already.
+    std::size_t getOutsideBytes() const;
+
+    boost::container::small_vector<Segment, kInlineSegments> mSegments;
     ZtCore::Heap::Weight mWeight;
     bool mOpen = false;
 };

@@ -32,6 +32,8 @@ public:
 
     void reserve(std::size_t count) { mEntries.reserve(count); }
     void append(Variant value) { mEntries.push_back(std::move(value)); }
+    /// Keeps the room, for entries to come.
+    void clear() { mEntries.clear(); }
     /// Grows as needed, with undefined in the gaps; kErrOutOfRange from kMaximumLength on.
     int set(std::size_t index, Variant value);
     int setLength(std::size_t count);

@@ -43,9 +43,20 @@ test("a line needs an open figure, which a rectangle ends and closing does not",
     assertThrows(19, function () { g.moveTo(Infinity, 0); });
 });
 
+test("a call's arguments stay whole while converting one of them makes another call", function () {
+    var view = newView(), pen = view.graphics.newPen(0, [0, 0, 0], 1);
+    assertEqual(drawn(view, function (g) {
+        g.drawString({toString: function () { g.moveTo(7, 8); return "a"; }}, pen, 1, 2);
+    }), ["drawString a at 1,2 in Fixed:10.0"]);
+});
+
 test("a drawing starts with an empty path, and can use one that was copied earlier", function () {
     var view = newView(), pen = view.graphics.newPen(0, [1, 0, 0], 2), brush = view.graphics.newBrush(0, [0, 1, 0]);
     view.graphics.ellipsePath(1, 2, 3, 4);
+    // More segments than a path holds without allocating.
+    view.graphics.moveTo(0, 0);
+    for (var i = 1; i <= 4; i++)
+        view.graphics.lineTo(i, i);
     var copy = view.graphics.currentPath;
     view.graphics.moveTo(9, 9);
     assertEqual(drawn(view, function (g) {
@@ -53,7 +64,7 @@ test("a drawing starts with an empty path, and can use one that was copied earli
         g.rectPath(5, 6, 7, 8);
         g.strokePath(pen);
         g.fillPath(brush, copy);
-    }), ["strokePath move 1,1,0,0 close 0,0,0,0 rect 5,6,7,8 color 1,0,0,1 width 2", "fillPath ellipse 1,2,3,4 color 0,1,0,1"]);
+    }), ["strokePath move 1,1,0,0 close 0,0,0,0 rect 5,6,7,8 color 1,0,0,1 width 2", "fillPath ellipse 1,2,3,4 move 0,0,0,0 line 1,1,0,0 line 2,2,0,0 line 3,3,0,0 line 4,4,0,0 color 0,1,0,1"]);
 });
 
 test("drawing checks its arguments, fills in the defaults, and ends with the handler", function () {
