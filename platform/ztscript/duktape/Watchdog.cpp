@@ -1,6 +1,7 @@
 #include "ztscript/duktape/Watchdog.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <pthread.h>
 #include <sys/auxv.h>
@@ -27,7 +28,7 @@ struct Stack {
 /// The top of the main thread's stack: the kernel puts the program's file name last, a word below it.
 std::uintptr_t findTopOfMainStack()
 {
-    const auto* fileName = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    const auto* fileName = std::bit_cast<const char*>(getauxval(AT_EXECFN));
     if (!fileName)
         return 0;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
