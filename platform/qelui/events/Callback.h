@@ -19,15 +19,27 @@ public:
 protected:
     /// Counted by hand, since every node has several callbacks and they run on one thread only.
     struct Entry : boost::noncopyable {
+        explicit Entry(bool inside = false)
+            : isInline(inside)
+        {
+        }
         virtual ~Entry() = default;
+
+        /// Drops the function of an entry that lives inside its callback, which may then take another.
+        virtual void Vacate() {}
 
         boost::intrusive_ptr<Entry> next;
         unsigned references = 0;
+        const bool isInline;
 
         friend void intrusive_ptr_add_ref(Entry* entry) { ++entry->references; }
         friend void intrusive_ptr_release(Entry* entry)
         {
-            if (--entry->references == 0)
+            if (--entry->references != 0)
+                return;
+            if (entry->isInline)
+                entry->Vacate();
+            else
                 delete entry;
         }
     };
@@ -63,6 +75,9 @@ public:
     using Function = boost::function<Result(Arguments...)>;
     using CallbackBase::CallbackBase;
 
+    // The inline entry must be unlinked before it goes.
+    ~Callback() { Clear(); }
+
     void Set(Function function)
     {
         Clear();
@@ -72,8 +87,16 @@ public:
     /// Adds a function that runs after the present ones, unless one of them answers true.
     void Add(Function function)
     {
-        if (function)
+        if (!function)
+            return;
+        // Most callbacks only ever hold one function, and a node has several: keeping the first inside saves
+        // an allocation each. The entry stays taken while a run that it was cut from still holds it.
+        if (mInline.references == 0) {
+            mInline.function = std::move(function);
+            Append(EntryPtr(&mInline));
+        } else {
             Append(EntryPtr(new FunctionEntry(std::move(function))));
+        }
     }
 
     Result operator()(Arguments... arguments) const
@@ -92,13 +115,21 @@ public:
 
 private:
     struct FunctionEntry : Entry {
+        FunctionEntry()
+            : Entry(true)
+        {
+        }
         explicit FunctionEntry(Function body)
             : function(std::move(body))
         {
         }
 
+        void Vacate() override { function.clear(); }
+
         Function function;
     };
+
+    FunctionEntry mInline;
 };
 
 } // namespace qelui::ui

@@ -130,6 +130,21 @@ TEST_F(NodeTest, RemovingCallbacksStopsThoseThatAreUnderWay)
     EXPECT_EQ(log, "");
 }
 
+TEST_F(NodeTest, ACallbackThatReplacesItselfRunsToItsEndAndThenTheNewOneRuns)
+{
+    const auto button = add<UI_TextButton>({0, 0, 80, 24});
+    UI_TextButton& target = *button;
+    button->NotifyWhenChanged([this, &target, name = std::string(64, 'a')](auto&) {
+        target.NotifyWhenChanged(note("second"));
+        target.NotifyWhenChanged(note("third"));
+        log += name.substr(0, 5) + " ";
+    });
+    input::click(*button);
+    input::click(*button);
+    input::click(*button);
+    EXPECT_EQ(log, "aaaaa third third ");
+}
+
 TEST_F(NodeTest, AChildOutlivesItsParentAndCanBeAdoptedAgain)
 {
     auto group = add({0, 0, 100, 100});
