@@ -46,11 +46,9 @@ public:
     LentArguments& operator=(const LentArguments&) = delete;
 
     /// Apart from the constructor, so that the array is given back when a conversion throws.
-    const Array& fill(DuktapeEngine& engine, duk_context* context)
+    const Array& fill(DuktapeEngine& engine)
     {
-        const duk_idx_t count = duk_get_top(context);
-        for (duk_idx_t index = 0; index < count; ++index)
-            mArguments->append(engine.getValues().toVariant(index));
+        engine.getValues().appendArguments(*mArguments);
         return *mArguments;
     }
 
@@ -101,7 +99,7 @@ duk_ret_t Functions::callMethod(DuktapeEngine& engine, duk_context* context)
     Functions& functions = engine.getFunctions();
     const Name& name = *functions.mMethodNames[duk_get_current_magic(context)];
     LentArguments lent(functions);
-    const Array& arguments = lent.fill(engine, context);
+    const Array& arguments = lent.fill(engine);
     duk_push_this(context);
     const Ref<LiveObject> object = Proxies::requireObject(context, -1);
     const std::optional<int> noted = functions.findNotedMethod(*object, name);
@@ -123,7 +121,7 @@ duk_ret_t Functions::callHostFunction(DuktapeEngine& engine, duk_context* contex
     Functions& functions = engine.getFunctions();
     const auto& function = functions.mHostFunctions[duk_get_current_magic(context)];
     LentArguments lent(functions);
-    const Array& arguments = lent.fill(engine, context);
+    const Array& arguments = lent.fill(engine);
     Variant result;
     engine.callNative([&](Error* error) {
         const Watchdog::Pause pause(engine.getHeap().getWatchdog());

@@ -226,12 +226,17 @@ Variant Values::objectToVariant(duk_idx_t index)
 
 Array Values::getArguments()
 {
-    const duk_idx_t count = duk_get_top(mContext);
     Array arguments;
-    arguments.reserve(count);
+    arguments.reserve(duk_get_top(mContext));
+    appendArguments(arguments);
+    return arguments;
+}
+
+void Values::appendArguments(Array& arguments)
+{
+    const duk_idx_t count = duk_get_top(mContext);
     for (duk_idx_t index = 0; index < count; ++index)
         arguments.append(toVariant(index));
-    return arguments;
 }
 
 } // namespace ZtScript

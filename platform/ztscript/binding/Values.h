@@ -23,6 +23,8 @@ public:
     ZtCore::Variant toVariant(duk_idx_t index);
     /// The arguments of the native function that is running.
     ZtCore::Array getArguments();
+    /// The same, after the entries that `arguments` has.
+    void appendArguments(ZtCore::Array& arguments);
 
 private:
     void push(const ZtCore::Variant& value, int depth);
