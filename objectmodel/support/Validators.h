@@ -12,6 +12,8 @@ namespace Quorvel {
 void validateType(const Variant& value, Variant::Type type);
 /// Converts a value of any type.
 double toFiniteNumber(const Variant& value);
+/// Converts a value of any type; an infinity is a number too.
+double toAnyNumber(const Variant& value);
 double toNumber(const Variant& value, bool nonNegative = false);
 double toNumberInRange(const Variant& value, double minimum, double maximum);
 int toInteger(const Variant& value);
