@@ -12,7 +12,7 @@ namespace Quorvel {
 void validateType(const Variant& value, Variant::Type type);
 /// Converts a value of any type.
 double toFiniteNumber(const Variant& value);
-/// Converts a value of any type; an infinity is a number too.
+/// Converts a value of any type, and refuses only what is no number at all (NaN): an infinity is a number.
 double toAnyNumber(const Variant& value);
 double toNumber(const Variant& value, bool nonNegative = false);
 double toNumberInRange(const Variant& value, double minimum, double maximum);

@@ -38,8 +38,8 @@ UI_TextEdit::Selection SelectionOf(const QLineEdit& line)
     return {caret, caret};
 }
 
-// Qt drops the selection of a line that loses the focus, and a button that replaces the selected text is
-// clicked just then: the selection as it was is kept until the focus comes back.
+// Qt drops the selection of a line that loses the focus to another control, and a button that replaces the
+// selected text is clicked just then: the selection as it was is kept until the focus comes back.
 class LineEdit : public WithOptionalFocusFrame<QLineEdit> {
 public:
     std::optional<UI_TextEdit::Selection> keptSelection;
@@ -53,7 +53,11 @@ protected:
 
     void focusOutEvent(QFocusEvent* event) override
     {
-        keptSelection = SelectionOf(*this);
+        // For these Qt keeps the selection itself, and a context menu may still change it.
+        const bool keepsItself =
+            event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+        if (!keepsItself)
+            keptSelection = SelectionOf(*this);
         QLineEdit::focusOutEvent(event);
     }
 };
