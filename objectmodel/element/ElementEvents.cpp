@@ -11,8 +11,8 @@ namespace {
 
 bool isUsable(ElementBase& element)
 {
-    UIWidget* widget = element.getWidget();
-    return widget && widget->getEnabled() && widget->getVisible();
+    const UIWidget* widget = element.getWidget();
+    return widget && widget->isUsable();
 }
 
 bool isFocusableControl(const ElementBase& element)

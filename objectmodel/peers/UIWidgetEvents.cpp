@@ -16,7 +16,7 @@ bool UIWidget::canFocus() const
 {
     if (mDelegate)
         return mDelegate->canFocus();
-    return mElement.hasFlag(kQvElementFlag_CanAcceptFocus) && getEnabled() && getVisible();
+    return mElement.hasFlag(kQvElementFlag_CanAcceptFocus) && isUsable();
 }
 
 bool UIWidget::passFocusToParent(bool forward, bool passUp)
