@@ -100,8 +100,14 @@ void UI_MultiColumnTree::RemoveRow(Row& row)
         return;
 
     GetView().LetGoOfRows();
+    // The last row, and one whose index is still right, are found at once.
     Row::ChildRows& siblings = row.mParent->mChildren;
-    siblings.erase(static_cast<std::size_t>(std::ranges::find(siblings, &row) - siblings.begin()));
+    std::size_t position = siblings.size() - 1;
+    if (siblings.back() != &row)
+        position = row.mIndex < siblings.size() && siblings[row.mIndex] == &row
+            ? row.mIndex
+            : static_cast<std::size_t>(std::ranges::find(siblings, &row) - siblings.begin());
+    siblings.erase(position);
     Disown(row);
 }
 
