@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -44,10 +43,10 @@ public:
 
         T* first = mSlots.get() + mFront;
         if (atFront) {
-            std::memmove(first - 1, first, index * sizeof(T));
+            std::copy(first, first + index, first - 1);
             --mFront;
         } else {
-            std::memmove(first + index + 1, first + index, (mSize - index) * sizeof(T));
+            std::copy_backward(first + index, first + mSize, first + mSize + 1);
         }
         mSlots[mFront + index] = value;
         ++mSize;
@@ -57,10 +56,10 @@ public:
     {
         T* first = mSlots.get() + mFront;
         if (index < mSize - 1 - index) {
-            std::memmove(first + 1, first, index * sizeof(T));
+            std::copy_backward(first, first + index, first + index + 1);
             ++mFront;
         } else {
-            std::memmove(first + index, first + index + 1, (mSize - 1 - index) * sizeof(T));
+            std::copy(first + index + 1, first + mSize, first + index);
         }
         --mSize;
     }

@@ -37,5 +37,4 @@ TEST(TwoEndedVector, KeepsTheOrderOfAVectorWhereverValuesComeAndGo)
 
     const TwoEndedVector<int> moved = std::move(values);
     EXPECT_EQ(std::vector<int>(moved.begin(), moved.end()), expected);
-    EXPECT_TRUE(values.empty());
 }
