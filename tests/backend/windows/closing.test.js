@@ -69,6 +69,20 @@ test("a dialog that closes in onShow returns, and can be shown again with workin
     assertEqual(dialog.show(), 1);
 });
 
+test("Return presses an OK button that came after the dialog's first showing", function () {
+    var dialog = new Window("dialog");
+    dialog.onShow = function () { dialog.close(); };
+    dialog.show();
+    dialog.onShow = undefined;
+    dialog.add("button", undefined, "OK");
+    whenIdle(function () {
+        pressKey(dialog, "Return");
+        if (dialog.visible)
+            dialog.close(9);
+    });
+    assertEqual(dialog.show(), 1);
+});
+
 test("closing the outer of two dialogs waits for the inner one", function () {
     var order = [];
     order.push(runDialog(function (outer) {

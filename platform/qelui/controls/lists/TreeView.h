@@ -44,8 +44,8 @@ private:
     controls::CellContent GetContent(const QModelIndex& index) const;
 
     void CatchUp();
-    void ShowRows(const Row::Rows& rows);
-    void ShowOpenRows(const Row::Rows& rows);
+    void ShowRows(const Row::ChildRows& rows);
+    void ShowOpenRows(const Row::ChildRows& rows);
     void ShowSelection(const Row::Rows& selected);
     void ShowSizes();
     void ShowColumnWidths();
