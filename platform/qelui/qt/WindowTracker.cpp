@@ -1,11 +1,13 @@
 #include "qelui/qt/WindowTracker.h"
 
 #include "qelui/events/CallbackScope.h"
+#include "qelui/qt/FrameExtents.h"
 #include "qelui/qt/InputTracking.h"
 #include "qelui/qt/NodeBridge.h"
 #include "qelui/qt/WindowCapture.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
@@ -21,7 +23,12 @@ using ui::OS_Event;
 constexpr QSize kSmallestWindow(1, 1);
 constexpr QSize kLargestWindow(16384, 16384);
 constexpr auto kLongestWaitForExposure = 2s;
+// A window manager that takes the question answers at once; one that is busy must not hold up the script.
+constexpr auto kLongestWaitForFrameExtents = 200ms;
 
+// The frames that the desktop gives windows of each look, learnt from the first of them; null when the desktop
+// would not tell. A maximized window is not a measure of its look.
+QHash<Qt::WindowFlags::Int, std::optional<QMargins>> sMarginsByLook;
 QMargins sLastKnownMargins;
 
 bool IsExposed(const QWidget& window)
@@ -44,11 +51,27 @@ WindowTracker::WindowTracker(ui::OS_Window& window, ui::WindowStyles styles, QWi
 
 QMargins WindowTracker::GetFrameMargins() const
 {
+    return GetKnownFrameMargins().value_or(sLastKnownMargins);
+}
+
+std::optional<QMargins> WindowTracker::GetKnownFrameMargins() const
+{
     if (!mStyles.Has(ui::WindowStyle::Caption))
-        return {};
-    if (IsExposed(mWindow.GetWidget()))
-        sLastKnownMargins = mWindow.GetWidget().windowHandle()->frameMargins();
-    return sLastKnownMargins;
+        return QMargins();
+    QWidget& widget = mWindow.GetWidget();
+    const Qt::WindowFlags::Int look = widget.windowFlags().toInt();
+    if (IsExposed(widget)) {
+        sLastKnownMargins = widget.windowHandle()->frameMargins();
+        if (widget.windowState() == Qt::WindowNoState)
+            sMarginsByLook.insert(look, sLastKnownMargins);
+        return sLastKnownMargins;
+    }
+    auto known = sMarginsByLook.find(look);
+    if (known == sMarginsByLook.end())
+        known = sMarginsByLook.insert(look, FrameExtents::Request(widget, kLongestWaitForFrameExtents));
+    if (*known)
+        sLastKnownMargins = **known;
+    return *known;
 }
 
 bool WindowTracker::HasFixedSize() const
@@ -70,10 +93,12 @@ void WindowTracker::Place(QSize size, std::optional<QPoint> origin, bool byFrame
             widget.resize(mRequestedSize);
     }
     if (origin) {
-        const QMargins margins = GetFrameMargins();
         mFrameOrigin.reset();
-        if (byFrame && !widget.isVisible())
+        // Unless the frame is known, the desktop is told to place it, and the content goes where it falls.
+        if (byFrame && !widget.isVisible() && !GetKnownFrameMargins()) {
+            const QMargins margins = GetFrameMargins();
             mFrameOrigin = *origin - QPoint(margins.left(), margins.top());
+        }
     }
     ReportGeometry(false);
 }

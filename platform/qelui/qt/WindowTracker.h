@@ -16,6 +16,8 @@ public:
     WindowTracker(ui::OS_Window& window, ui::WindowStyles styles, QWidget* owner, Report report);
 
     QWidget* GetOwner() const { return mOwner; }
+    /// The frame's margins as far as they are known: from the desktop, once the window is on screen; before,
+    /// from the desktop's answer for windows that look like it, or else from the last window that was framed.
     QMargins GetFrameMargins() const;
 
     /// Sets the size of the content and, if given, its place. With `byFrame` it is the frame that keeps its
@@ -32,6 +34,8 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Learns the margins of this look from the desktop the first time they are asked; null if it will not tell.
+    std::optional<QMargins> GetKnownFrameMargins() const;
     bool IsDetour(const QEvent& event) const;
     void ReportAppearance();
     void ReportGeometry(bool byUser);
