@@ -136,21 +136,30 @@ void BrenloWindow::setText(const String& text)
 
 void BrenloWindow::onContainerMove(bool moving)
 {
-    uiElementUpdateProperty(kQvProperty_Location, makeRef<Point>(getLocation()));
-    updateFrameLocation();
+    updateGeometry(kQvProperty_Location);
     notifyGeometry(moving ? kQvEventOnMoving : kQvEventOnMove);
 }
 
 void BrenloWindow::onContainerResize(bool sizing)
 {
-    uiElementUpdateProperty(kQvProperty_Size, makeRef<Dimension>(getSize()));
-    updateFrameSize();
-    // Maximizing and restoring change the thickness of the frame.
-    updateFrameLocation();
+    updateGeometry(kQvProperty_Size);
     for (const int id : {kQvProperty_Maximized, kQvProperty_Minimized})
         getElement().refreshPropertyFromView(id);
     replaceCompleteBounds(getBounds());
     notifyGeometry(sizing ? kQvEventOnResizing : kQvEventOnResize);
+}
+
+// The desktop may move and resize at once, and the handler of either change must read both. A value that the
+// script has set and not yet given the window stays.
+void BrenloWindow::updateGeometry(int changedId)
+{
+    if (changedId == kQvProperty_Location || getElement().isViewPropertyCurrent(kQvProperty_Location))
+        uiElementUpdateProperty(kQvProperty_Location, makeRef<Point>(getLocation()));
+    if (changedId == kQvProperty_Size || getElement().isViewPropertyCurrent(kQvProperty_Size))
+        uiElementUpdateProperty(kQvProperty_Size, makeRef<Dimension>(getSize()));
+    // Maximizing and restoring change the thickness of the frame.
+    updateFrameLocation();
+    updateFrameSize();
 }
 
 void BrenloWindow::updateFrameLocation()

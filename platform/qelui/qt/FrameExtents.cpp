@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -109,9 +110,13 @@ std::optional<QMargins> readExtents(const Desktop& desktop, xcb_window_t window)
 
 } // namespace
 
-std::optional<QMargins> Request(QWidget& window, std::chrono::milliseconds bound)
+std::optional<QMargins> Learn(QWidget& window, std::chrono::milliseconds bound)
 {
     const Desktop& known = desktop();
+    if (!known.connection) {
+        window.winId();
+        return window.windowHandle()->frameMargins();
+    }
     if (!known.takesRequests)
         return std::nullopt;
 

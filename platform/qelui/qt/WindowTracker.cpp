@@ -1,6 +1,7 @@
 #include "qelui/qt/WindowTracker.h"
 
 #include "qelui/events/CallbackScope.h"
+#include "qelui/qt/ActivationReporter.h"
 #include "qelui/qt/FrameExtents.h"
 #include "qelui/qt/InputTracking.h"
 #include "qelui/qt/NodeBridge.h"
@@ -23,6 +24,8 @@ using ui::OS_Event;
 constexpr QSize kSmallestWindow(1, 1);
 constexpr QSize kLargestWindow(16384, 16384);
 constexpr auto kLongestWaitForExposure = 2s;
+// A desktop may leave some changes unanswered; those must not hide a later move of the user's.
+constexpr std::size_t kMostAwaitedEchoes = 16;
 // A window manager that takes the question answers at once; one that is busy must not hold up the script.
 constexpr auto kLongestWaitForFrameExtents = 200ms;
 
@@ -47,6 +50,23 @@ WindowTracker::WindowTracker(ui::OS_Window& window, ui::WindowStyles styles, QWi
     , mRequestedSize(mReported.size())
 {
     window.GetWidget().installEventFilter(this);
+    ActivationReporter::Add(*this);
+}
+
+WindowTracker::~WindowTracker()
+{
+    ActivationReporter::Remove(*this);
+}
+
+const QWidget* WindowTracker::GetWindowWidget() const
+{
+    return &mWindow.GetWidget();
+}
+
+void WindowTracker::ReportActivation(bool active)
+{
+    const ui::CallbackScope scope(mWindow);
+    mReport(active ? OS_Event::Activate : OS_Event::Deactivate);
 }
 
 QMargins WindowTracker::GetFrameMargins() const
@@ -68,7 +88,7 @@ std::optional<QMargins> WindowTracker::GetKnownFrameMargins() const
     }
     auto known = sMarginsByLook.find(look);
     if (known == sMarginsByLook.end())
-        known = sMarginsByLook.insert(look, FrameExtents::Request(widget, kLongestWaitForFrameExtents));
+        known = sMarginsByLook.insert(look, FrameExtents::Learn(widget, kLongestWaitForFrameExtents));
     if (*known)
         sLastKnownMargins = **known;
     return *known;
@@ -82,6 +102,7 @@ bool WindowTracker::HasFixedSize() const
 void WindowTracker::Place(QSize size, std::optional<QPoint> origin, bool byFrame)
 {
     QWidget& widget = mWindow.GetWidget();
+    const QRect before = widget.geometry();
     mRequestedSize = size.expandedTo(kSmallestWindow).boundedTo(kLargestWindow);
     {
         const QScopedValueRollback placing(mPlacing, true);
@@ -100,6 +121,8 @@ void WindowTracker::Place(QSize size, std::optional<QPoint> origin, bool byFrame
             mFrameOrigin = *origin - QPoint(margins.left(), margins.top());
         }
     }
+    if (widget.internalWinId() && widget.geometry() != before)
+        AwaitEcho(widget.geometry());
     ReportGeometry(false);
 }
 
@@ -187,22 +210,26 @@ bool WindowTracker::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-        if (!mPlacing && !IsDetour(*event))
-            ReportGeometry(event->spontaneous() && mPainted && !mWindow.UI_IsMaximized());
+        if (mPlacing || IsDetour(*event) || IsMoveToFollow(*event))
+            break;
+        if (event->spontaneous())
+            ReportDesktopGeometry();
+        else
+            ReportGeometry(false);
         break;
     case QEvent::Paint:
         if (!std::exchange(mPainted, true))
             ReportAppearance();
         break;
     case QEvent::WindowStateChange:
-        ReportState();
+        ReportState(static_cast<const QWindowStateChangeEvent&>(*event));
         break;
     case QEvent::WindowActivate:
-        mReport(OS_Event::Activate);
+        ActivationReporter::Changed();
         break;
     case QEvent::WindowDeactivate:
         ForgetHeldInput();
-        mReport(OS_Event::Deactivate);
+        ActivationReporter::Changed();
         break;
     case QEvent::Close:
         return RequestClose(*event);
@@ -219,11 +246,39 @@ bool WindowTracker::IsDetour(const QEvent& event) const
         && mWindow.GetWidget().testAttribute(Qt::WA_Moved);
 }
 
+// Qt tells the new size and then the new place of one change, and the widget has its new place only then.
+bool WindowTracker::IsMoveToFollow(const QEvent& event) const
+{
+    const QWidget& widget = mWindow.GetWidget();
+    return event.type() == QEvent::Resize && widget.windowHandle()
+        && widget.windowHandle()->position() != widget.geometry().topLeft();
+}
+
 void WindowTracker::ReportAppearance()
 {
     // A detour may have ended elsewhere. That is told later, since the client must not act during a paint.
     QTimer::singleShot(0, this, [this] { ReportGeometry(false); });
     mReport(OS_Event::Framed);
+}
+
+void WindowTracker::AwaitEcho(const QRect& placed)
+{
+    if (mEchoes.size() == kMostAwaitedEchoes)
+        mEchoes.erase(mEchoes.begin());
+    mEchoes.push_back(placed);
+}
+
+void WindowTracker::ReportDesktopGeometry()
+{
+    // The desktop answers each change that the program made with the geometry it then had, some time later.
+    // Those were told when they were made; the window is back where the program put it by the last answer.
+    const QRect now = mWindow.GetWidget().geometry();
+    if (const auto echo = std::ranges::find(mEchoes, now); echo != mEchoes.end()) {
+        mEchoes.erase(mEchoes.begin(), echo + 1);
+        return;
+    }
+    mEchoes.clear();
+    ReportGeometry(mPainted && !mWindow.UI_IsMaximized());
 }
 
 void WindowTracker::ReportGeometry(bool byUser)
@@ -243,12 +298,15 @@ void WindowTracker::ReportGeometry(bool byUser)
     }
 }
 
-void WindowTracker::ReportState()
+void WindowTracker::ReportState(const QWindowStateChangeEvent& event)
 {
     const ui::CallbackScope scope(mWindow);
     if (HasFixedSize())
         Place(mRequestedSize, std::nullopt);
-    mReport(OS_Event::Size);
+    // Maximizing and restoring resize the window once the desktop has done it, and that tells the new state.
+    const bool resizes = (event.oldState() ^ mWindow.GetWidget().windowState()).testFlag(Qt::WindowMaximized);
+    if (!resizes || !mWindow.GetWidget().isVisible())
+        mReport(OS_Event::Size);
 }
 
 bool WindowTracker::RequestClose(QEvent& event)

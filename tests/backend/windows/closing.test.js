@@ -39,17 +39,14 @@ test("a dialog that its onShow handler hides or closes does not wait for the use
     });
 });
 
-test("a dialog hidden while it goes on screen shows again, and its user can close it", function () {
-    var dialog = new Window("dialog");
-    dialog.onMove = dialog.onResize = function () { dialog.hide(); };
-    dialog.show();
-    dialog.onMove = dialog.onResize = undefined;
-    var visible;
-    whenIdle(function () {
-        visible = dialog.visible;
-        clickCloseBox(dialog);
-    });
-    assertEqual([dialog.show(), visible], [2, true]);
+test("a dialog that nobody moves is told no move while it goes on screen, and its user can close it", function () {
+    var dialog = new Window("dialog"), told = [];
+    dialog.onMove = dialog.onResize = function () {
+        told.push(dialog.visible);
+        dialog.hide();
+    };
+    whenIdle(function () { clickCloseBox(dialog); });
+    assertEqual([dialog.show(), told], [2, []]);
 });
 
 test("the close key needs its modifiers", function () {
