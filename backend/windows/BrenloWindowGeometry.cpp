@@ -149,13 +149,17 @@ void BrenloWindow::onContainerResize(bool sizing)
     notifyGeometry(sizing ? kQvEventOnResizing : kQvEventOnResize);
 }
 
-// The desktop may move and resize at once, and the handler of either change must read both. A value that the
-// script has set and not yet given the window stays.
+// The desktop may move and resize at once, and the handler of either change must read both. The other value
+// is brought up to date only when the element holds one, and has given it to the window: a window that is not
+// laid out yet has no size of its own, and a value that the script has set and not yet pushed stays.
 void BrenloWindow::updateGeometry(int changedId)
 {
-    if (changedId == kQvProperty_Location || getElement().isViewPropertyCurrent(kQvProperty_Location))
+    const auto isFollowed = [&](int id) {
+        return id == changedId || (getElement().hasPropertyValue(id) && getElement().isViewPropertyCurrent(id));
+    };
+    if (isFollowed(kQvProperty_Location))
         uiElementUpdateProperty(kQvProperty_Location, makeRef<Point>(getLocation()));
-    if (changedId == kQvProperty_Size || getElement().isViewPropertyCurrent(kQvProperty_Size))
+    if (isFollowed(kQvProperty_Size))
         uiElementUpdateProperty(kQvProperty_Size, makeRef<Dimension>(getSize()));
     // Maximizing and restoring change the thickness of the frame.
     updateFrameLocation();
