@@ -81,6 +81,7 @@ expect_exit() {
     ! has_new_line || fail "more output than expected"
 }
 
+is_active_window() { xdotool getactivewindow &>/dev/null; }
 is_active() { window=$(xdotool getactivewindow 2>/dev/null) && [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
 is_shown() { window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); }
 

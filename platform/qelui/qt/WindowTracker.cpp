@@ -210,7 +210,7 @@ bool WindowTracker::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-        if (mPlacing || IsDetour(*event) || IsMoveToFollow(*event))
+        if (mPlacing || IsDetour(*event) || IsHalfTold(*event))
             break;
         if (event->spontaneous())
             ReportDesktopGeometry();
@@ -246,12 +246,11 @@ bool WindowTracker::IsDetour(const QEvent& event) const
         && mWindow.GetWidget().testAttribute(Qt::WA_Moved);
 }
 
-// Qt tells the new size and then the new place of one change, and the widget has its new place only then.
-bool WindowTracker::IsMoveToFollow(const QEvent& event) const
+// Qt tells the new size and the new place of one change apart, and the widget has both only after the second.
+bool WindowTracker::IsHalfTold(const QEvent& event) const
 {
     const QWidget& widget = mWindow.GetWidget();
-    return event.type() == QEvent::Resize && widget.windowHandle()
-        && widget.windowHandle()->position() != widget.geometry().topLeft();
+    return event.spontaneous() && widget.windowHandle() && widget.windowHandle()->geometry() != widget.geometry();
 }
 
 void WindowTracker::ReportAppearance()
@@ -272,13 +271,16 @@ void WindowTracker::ReportDesktopGeometry()
 {
     // The desktop answers each change that the program made with the geometry it then had, some time later.
     // Those were told when they were made; the window is back where the program put it by the last answer.
-    const QRect now = mWindow.GetWidget().geometry();
+    // Qt gives the widget only the part of an answer that differs from the one before, so the answer is
+    // read from the native window.
+    const QRect now = mWindow.GetWidget().windowHandle()->geometry();
     if (const auto echo = std::ranges::find(mEchoes, now); echo != mEchoes.end()) {
         mEchoes.erase(mEchoes.begin(), echo + 1);
         return;
     }
     mEchoes.clear();
-    ReportGeometry(mPainted && !mWindow.UI_IsMaximized());
+    const bool isStates = std::exchange(mAwaitingStateGeometry, false);
+    ReportGeometry(mPainted && !isStates && !mWindow.UI_IsMaximized());
 }
 
 void WindowTracker::ReportGeometry(bool byUser)
@@ -305,7 +307,8 @@ void WindowTracker::ReportState(const QWindowStateChangeEvent& event)
         Place(mRequestedSize, std::nullopt);
     // Maximizing and restoring resize the window once the desktop has done it, and that tells the new state.
     const bool resizes = (event.oldState() ^ mWindow.GetWidget().windowState()).testFlag(Qt::WindowMaximized);
-    if (!resizes || !mWindow.GetWidget().isVisible())
+    mAwaitingStateGeometry = resizes && mWindow.GetWidget().isVisible();
+    if (!mAwaitingStateGeometry)
         mReport(OS_Event::Size);
 }
 

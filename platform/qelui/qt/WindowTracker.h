@@ -44,7 +44,7 @@ private:
     /// Learns the margins of this look from the desktop the first time they are asked; null if it will not tell.
     std::optional<QMargins> GetKnownFrameMargins() const;
     bool IsDetour(const QEvent& event) const;
-    bool IsMoveToFollow(const QEvent& event) const;
+    bool IsHalfTold(const QEvent& event) const;
     /// Notes a geometry that the program gave the native window, which the desktop will confirm later.
     void AwaitEcho(const QRect& placed);
     void ReportDesktopGeometry();
@@ -68,6 +68,8 @@ private:
     bool mHideWhenShown = false;
     bool mNewlyShown = false;
     bool mPainted = false;
+    /// A change of state is followed by the geometry that the desktop gives it, which nobody drags.
+    bool mAwaitingStateGeometry = false;
 };
 
 } // namespace qelui::qt
