@@ -155,7 +155,8 @@ void BrenloWindow::onContainerResize(bool sizing)
 void BrenloWindow::updateGeometry(int changedId)
 {
     const auto isFollowed = [&](int id) {
-        return id == changedId || (getElement().hasPropertyValue(id) && getElement().isViewPropertyCurrent(id));
+        return id == changedId
+            || (getElement().hasPropertyValue(id) && getElement().isViewPropertyCurrent(id));
     };
     if (isFollowed(kQvProperty_Location))
         uiElementUpdateProperty(kQvProperty_Location, makeRef<Point>(getLocation()));

@@ -39,8 +39,8 @@ xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-ReplyPtr<xcb_get_property_reply_t> getProperty(
-    xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type, std::uint32_t length)
+ReplyPtr<xcb_get_property_reply_t> getProperty(xcb_connection_t* connection, xcb_window_t window,
+    xcb_atom_t property, xcb_atom_t type, std::uint32_t length)
 {
     return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, type, 0, length), nullptr));
@@ -100,7 +100,8 @@ void sendRequest(const Desktop& desktop, xcb_window_t window)
 
 std::optional<QMargins> readExtents(const Desktop& desktop, xcb_window_t window)
 {
-    const auto reply = getProperty(desktop.connection, window, desktop.extents, XCB_ATOM_CARDINAL, kExtentCount);
+    const auto reply =
+        getProperty(desktop.connection, window, desktop.extents, XCB_ATOM_CARDINAL, kExtentCount);
     const auto values = reply ? valuesOf<std::uint32_t>(*reply) : std::span<const std::uint32_t>();
     if (values.size() != kExtentCount)
         return std::nullopt;

@@ -20,9 +20,9 @@ using namespace ui;
 // The event that is being sent on by this file, and must not be routed again.
 const QEvent* sPassedOn = nullptr;
 
-// Qt sends the moves of a drag to the node that was pressed, and tells it that the mouse has left only once the
-// button is let go. This is that node while the drag is outside it, or after it ended there until Qt tells the
-// leave; it is compared, never followed.
+// Qt sends the moves of a drag to the node that was pressed, and tells it that the mouse has left only once
+// the button is let go. This is that node while the drag is outside it, or after it ended there until Qt
+// tells the leave; it is compared, never followed.
 const UI_Node* sLeftWhileHeld = nullptr;
 
 void PassOn(QWidget& receiver, QEvent& event)

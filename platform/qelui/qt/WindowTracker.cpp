@@ -29,8 +29,8 @@ constexpr std::size_t kMostAwaitedEchoes = 16;
 // A window manager that takes the question answers at once; one that is busy must not hold up the script.
 constexpr auto kLongestWaitForFrameExtents = 200ms;
 
-// The frames that the desktop gives windows of each look, learnt from the first of them; null when the desktop
-// would not tell. A maximized window is not a measure of its look.
+// The frames that the desktop gives windows of each look, learnt from the first of them; null when the
+// desktop would not tell. A maximized window is not a measure of its look.
 QHash<Qt::WindowFlags::Int, std::optional<QMargins>> sMarginsByLook;
 QMargins sLastKnownMargins;
 
@@ -86,6 +86,9 @@ std::optional<QMargins> WindowTracker::GetKnownFrameMargins() const
             sMarginsByLook.insert(look, sLastKnownMargins);
         return sLastKnownMargins;
     }
+    // The host's window is the host's to make.
+    if (mWindow.UI_IsHosts())
+        return std::nullopt;
     auto known = sMarginsByLook.find(look);
     if (known == sMarginsByLook.end())
         known = sMarginsByLook.insert(look, FrameExtents::Learn(widget, kLongestWaitForFrameExtents));
@@ -250,7 +253,8 @@ bool WindowTracker::IsDetour(const QEvent& event) const
 bool WindowTracker::IsHalfTold(const QEvent& event) const
 {
     const QWidget& widget = mWindow.GetWidget();
-    return event.spontaneous() && widget.windowHandle() && widget.windowHandle()->geometry() != widget.geometry();
+    return event.spontaneous() && widget.windowHandle()
+        && widget.windowHandle()->geometry() != widget.geometry();
 }
 
 void WindowTracker::ReportAppearance()
@@ -279,8 +283,8 @@ void WindowTracker::ReportDesktopGeometry()
         return;
     }
     mEchoes.clear();
-    const bool isStates = std::exchange(mAwaitingStateGeometry, false);
-    ReportGeometry(mPainted && !isStates && !mWindow.UI_IsMaximized());
+    const bool followsState = std::exchange(mAwaitingStateGeometry, false);
+    ReportGeometry(mPainted && !followsState && !mWindow.UI_IsMaximized());
 }
 
 void WindowTracker::ReportGeometry(bool byUser)

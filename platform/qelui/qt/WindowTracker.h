@@ -41,7 +41,8 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    /// Learns the margins of this look from the desktop the first time they are asked; null if it will not tell.
+    /// Learns the margins of this look from the desktop the first time they are asked; null if it will not
+    /// tell.
     std::optional<QMargins> GetKnownFrameMargins() const;
     bool IsDetour(const QEvent& event) const;
     bool IsHalfTold(const QEvent& event) const;
