@@ -195,7 +195,9 @@ int WindowElement::show()
     if (isDialog())
         return runModal();
 
-    if (UIWidget* widget = getWidget(); notifyShow() && widget)
+    if (!notifyShow())
+        return 0;
+    if (UIWidget* widget = getWidget())
         widget->show(true);
     return 0;
 }
@@ -231,10 +233,8 @@ int WindowElement::runModal()
 void WindowElement::hide()
 {
     // A palette or window that its onShow handler hides or closes is not put on screen.
-    if (mNotifyingShow && !isDialog()) {
+    if (mNotifyingShow && !isDialog())
         mHiddenWhileShowing = true;
-        return;
-    }
     auto* window = findWidgetInterface<UIWidgetWindowInterface>();
     // A dialog is not on screen yet while its onShow handler runs, and must then not begin its loop.
     if (!window || !(getWidget()->getVisible() || mRunningModally))
