@@ -14,7 +14,7 @@ namespace ZtScript::SpiderMonkey {
 /// stops the clock (the host works for the script).
 class Watchdog : public TimeBudget {
 public:
-    /// The context comes from makeContext(), and outlives the watchdog.
+    /// The context comes from makeContext() and outlives the watchdog, which is made on the context's thread.
     Watchdog(JSContext* context, Clock::duration budget);
     ~Watchdog() override;
 
