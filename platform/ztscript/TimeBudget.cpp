@@ -42,9 +42,10 @@ TimeBudget::Pause::Pause(TimeBudget& budget)
 
 TimeBudget::Pause::~Pause()
 {
-    if (mDeadline)
-        mBudget.mDeadline =
-            *mDeadline + std::max(Clock::now() - mStart - kChargedPause, Clock::duration::zero());
+    if (!mDeadline)
+        return;
+    mBudget.mDeadline = *mDeadline + std::max(Clock::now() - mStart - kChargedPause, Clock::duration::zero());
+    mBudget.onResume();
 }
 
 } // namespace ZtScript

@@ -45,6 +45,8 @@ public:
 protected:
     /// Called when a Run starts the clock afresh, with the deadline set.
     virtual void onStart() {}
+    /// Called when a Pause ends and the clock runs again, with the deadline moved by the pause.
+    virtual void onResume() {}
 
 private:
     Clock::duration mBudget;

@@ -38,6 +38,13 @@ void Watchdog::onStart()
     mTimer->fireBy(*getDeadline());
 }
 
+// A script that ran during the pause may have had the timer set for its own deadline, or have been ended by
+// it.
+void Watchdog::onResume()
+{
+    mTimer->fireBy(*getDeadline());
+}
+
 // The engine also calls for other reasons, and a pause moves the deadline later than the timer was set for:
 // then the timer is set again.
 bool Watchdog::allowsToGoOn()

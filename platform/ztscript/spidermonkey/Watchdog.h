@@ -28,6 +28,7 @@ public:
 
 private:
     void onStart() override;
+    void onResume() override;
     bool allowsToGoOn();
 
     JSContext* mContext;

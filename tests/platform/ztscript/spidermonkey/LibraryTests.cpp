@@ -143,15 +143,29 @@ TEST(SelfHostedCache, IsMadeForThisBuildAndAForeignOneIsParsedAfresh)
     JS_DestroyContext(context);
 }
 
+/// What the script's host functions reach by the context.
 class TimeLimit : public Sandbox {
-protected:
+public:
     TimeLimit()
     {
-        if (mContext)
-            mWatchdog.emplace(mContext, kBudget);
+        if (!mContext)
+            return;
+        mWatchdog.emplace(mContext, kBudget);
+        JS_SetContextPrivate(mContext, this);
     }
 
     ~TimeLimit() override { mWatchdog.reset(); }
+
+    static TimeLimit& of(JSContext* context)
+    {
+        return *static_cast<TimeLimit*>(JS_GetContextPrivate(context));
+    }
+
+    void define(const char* name, JSNative function)
+    {
+        JS::RootedObject global(mContext, *mGlobal);
+        ASSERT_TRUE(JS_DefineFunction(mContext, global, name, function, 0, 0));
+    }
 
     /// Runs the script under the budget.
     Outcome run(std::string_view source)
@@ -179,10 +193,9 @@ template <bool paused>
 bool waitForTheHost(JSContext* context, unsigned argc, JS::Value* vp)
 {
     static constexpr auto kWait = kBudget / 5;
-    auto* watchdog = static_cast<Watchdog*>(JS_GetContextPrivate(context));
     std::optional<Watchdog::Pause> pause;
     if (paused)
-        pause.emplace(*watchdog);
+        pause.emplace(*TimeLimit::of(context).mWatchdog);
     std::this_thread::sleep_for(kWait);
     JS::CallArgsFromVp(argc, vp).rval().setUndefined();
     return true;
@@ -190,13 +203,24 @@ bool waitForTheHost(JSContext* context, unsigned argc, JS::Value* vp)
 
 TEST_F(TimeLimit, StopsTheClockWhileTheHostWorks)
 {
-    JS_SetContextPrivate(mContext, &*mWatchdog);
-    JS::RootedObject global(mContext, *mGlobal);
-    JS_DefineFunction(mContext, global, "paused", waitForTheHost<true>, 0, 0);
-    JS_DefineFunction(mContext, global, "busy", waitForTheHost<false>, 0, 0);
+    define("paused", waitForTheHost<true>);
+    define("busy", waitForTheHost<false>);
 
     EXPECT_EQ(run("for (let i = 0; i < 10; ++i) paused(); 'done'"), (Outcome{true, "done"}));
     EXPECT_EQ(run("for (let i = 0; i < 10; ++i) busy(); 'done'"), Outcome{});
+    EXPECT_TRUE(mWatchdog->isOutOfTime());
+}
+
+TEST_F(TimeLimit, EndsAScriptThatGoesOnAfterTheHostRanOneThatWasEnded)
+{
+    define("host", [](JSContext* context, unsigned argc, JS::Value* vp) {
+        TimeLimit& test = of(context);
+        const Watchdog::Pause pause(*test.mWatchdog);
+        EXPECT_EQ(test.run("for (;;);"), Outcome{});
+        JS::CallArgsFromVp(argc, vp).rval().setUndefined();
+        return true;
+    });
+    EXPECT_EQ(run("host(); for (let i = 0; i < 1e9; ++i);"), Outcome{});
     EXPECT_TRUE(mWatchdog->isOutOfTime());
 }
 
