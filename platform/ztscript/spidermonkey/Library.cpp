@@ -17,8 +17,11 @@ namespace ZtScript::SpiderMonkey {
 
 namespace {
 
-/// What scripts get where the thread's stack cannot be told: less than any thread of this system has.
+/// What scripts get where the thread's stack cannot be told: well below the stack that a thread gets by
+/// default.
 constexpr std::size_t kFallbackStackQuota = std::size_t{512} << 10;
+/// The quota of a thread without room to spare, since zero would set no limit.
+constexpr std::size_t kNoRoom = 1;
 
 /// The stack below the caller's frame, but for the reserve that native code keeps. The engine counts its
 /// quota from the top of the stack, which lies above this frame, so the quota errs on the safe side.
@@ -29,7 +32,7 @@ std::size_t findStackQuota()
         return kFallbackStackQuota;
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     const std::size_t room = frame - stack->lowest;
-    return room > stack->reserve() ? room - stack->reserve() : 1;
+    return room > stack->reserve() ? room - stack->reserve() : kNoRoom;
 }
 
 bool gEnded = false;
