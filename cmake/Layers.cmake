@@ -14,13 +14,28 @@ function(quorvel_expose_headers target folder)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
 endfunction()
 
-# quorvel_add_layer(<target> <STATIC|OBJECT> [ALSO <folder>...] [PRECOMPILE <header>...])
-# Builds every source file below the current folder, and below the other folders named.
+# quorvel_find_sources(<variable> <folder>... [EXCLUDE <folder>...])
+# The source files below the folders, but for those below the excluded ones.
+function(quorvel_find_sources variable)
+    cmake_parse_arguments(PARSE_ARGV 1 find "" "" "EXCLUDE")
+    list(TRANSFORM find_UNPARSED_ARGUMENTS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    foreach(folder ${find_EXCLUDE})
+        file(GLOB_RECURSE excluded CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(REMOVE_ITEM sources ${excluded})
+    endforeach()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quorvel_add_layer(<target> <STATIC|OBJECT> [ALSO <folder>...] [EXCLUDE <folder>...] [PRECOMPILE <header>...])
+# Builds every source file below the current folder, and below the other folders named, but for those below the
+# excluded folders of the current one.
 function(quorvel_add_layer target kind)
-    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "ALSO;PRECOMPILE")
+    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "ALSO;EXCLUDE;PRECOMPILE")
     add_library(${target} ${kind})
+    list(TRANSFORM layer_EXCLUDE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     foreach(folder ${CMAKE_CURRENT_SOURCE_DIR} ${layer_ALSO})
-        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        quorvel_find_sources(sources ${folder} EXCLUDE ${layer_EXCLUDE})
         target_sources(${target} PRIVATE ${sources})
         quorvel_expose_headers(${target} ${folder})
     endforeach()
