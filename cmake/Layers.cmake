@@ -14,13 +14,17 @@ function(quorvel_expose_headers target folder)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
 endfunction()
 
-# quorvel_add_layer(<target> <STATIC|OBJECT> [ALSO <folder>...] [PRECOMPILE <header>...])
-# Builds every source file below the current folder, and below the other folders named.
+# quorvel_add_layer(<target> <STATIC|OBJECT> [ALSO <folder>...] [PRECOMPILE <header>...] [EXCLUDE <regex>...])
+# Builds every source file below the current folder, and below the other folders named, but those whose path
+# matches one of the expressions.
 function(quorvel_add_layer target kind)
-    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "ALSO;PRECOMPILE")
+    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "ALSO;PRECOMPILE;EXCLUDE")
     add_library(${target} ${kind})
     foreach(folder ${CMAKE_CURRENT_SOURCE_DIR} ${layer_ALSO})
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        foreach(pattern ${layer_EXCLUDE})
+            list(FILTER sources EXCLUDE REGEX ${pattern})
+        endforeach()
         target_sources(${target} PRIVATE ${sources})
         quorvel_expose_headers(${target} ${folder})
     endforeach()

@@ -37,6 +37,11 @@ int refuse(int code, const Variant& argument, Error* error)
 
 } // namespace
 
+std::unique_ptr<Engine> Engine::create(Options options)
+{
+    return std::make_unique<DuktapeEngine>(std::move(options));
+}
+
 DuktapeEngine::DuktapeEngine(Options options)
     : Engine(options.name)
     , mErrorHandler(std::move(options.errorHandler))

@@ -116,7 +116,7 @@ TEST_F(Binding, BadInputGetsAnErrorAndLeavesTheEngineWhole)
         "(function f() { return 1 + f(); })()",
         "b.onFire = function () { this.fire(); }; b.fire()",
         "var o = {valueOf: function () { b.size = o; }}; b.size = o",
-        "var a = []; a[0] = a; b.size = a",
+        "var a = []; a[0] = a; b.size = a; JSON.stringify(a)",
         "b.size = new Array(4294967295)",
         "b.self = b; JSON.stringify(b)",
         deep,
