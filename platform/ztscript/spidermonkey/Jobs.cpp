@@ -56,6 +56,11 @@ void install(JSContext* context)
     JS::SetJobQueue(context, queue);
 }
 
+void clear()
+{
+    while (queue && queue->take()) {}
+}
+
 JSObject* take(JSContext*)
 {
     return queue ? queue->take() : nullptr;

@@ -5,6 +5,7 @@
 #include "ztscript/spidermonkey/binding/Text.h"
 
 #include <js/CompilationAndEvaluation.h>
+#include <js/Initialization.h>
 #include <js/Realm.h>
 #include <js/SourceText.h>
 #include <js/WeakMap.h>
@@ -24,27 +25,43 @@ constexpr std::size_t kHeapLimit = std::size_t{2} << 30;
 
 const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps};
 
-/// The engine allows one context to a thread, and all engines belong to one thread. It lives as long as the
-/// process, so that engines may end before or after the static destructors.
-JSContext* getSharedContext()
+std::vector<SpiderMonkeyEngine*>& liveEngines()
 {
-    static JSContext* const context = [] {
-        JSContext* made = makeContext(kHeapLimit);
-        if (made) {
-            Jobs::install(made);
-            Collector::installCallbacks(made);
-        }
-        return made;
-    }();
-    return context;
+    // Never destroyed: a host's engine may outlive the static destructors.
+    static auto* all = new std::vector<SpiderMonkeyEngine*>;
+    return *all;
+}
+
+/// The engine allows one context to a thread, and all engines belong to one thread. It lives until the
+/// process ends.
+JSContext* sharedContext = nullptr;
+bool hasEnded = false;
+
+/// The engine's library must end before its own static destructors run, which the exit handlers precede.
+/// Engines that a host keeps beyond then lose their script values first, and are empty shells afterwards.
+void endLibrary()
+{
+    for (SpiderMonkeyEngine* engine : liveEngines())
+        engine->shutDown();
+    Jobs::clear();
+    destroyContext(std::exchange(sharedContext, nullptr));
+    JS_ShutDown();
+    hasEnded = true;
 }
 
 JSContext* requireSharedContext()
 {
-    JSContext* context = getSharedContext();
-    if (!context)
+    if (!sharedContext && !hasEnded) {
+        sharedContext = makeContext(kHeapLimit);
+        if (sharedContext) {
+            Jobs::install(sharedContext);
+            Collector::installCallbacks(sharedContext);
+            std::atexit(endLibrary);
+        }
+    }
+    if (!sharedContext)
         throw std::bad_alloc();
-    return context;
+    return sharedContext;
 }
 
 int refuse(int code, const Variant& argument, Error* error)
@@ -70,18 +87,22 @@ SpiderMonkeyEngine::SpiderMonkeyEngine(Options options)
     , mErrorHandler(std::move(options.errorHandler))
     , mWatchdog(mContext, options.timeBudget)
 {
+    liveEngines().push_back(this);
     const bool made = guard(mContext, [&] { makeGlobal(options.sandboxed); });
     if (!made) {
         JS_ClearPendingException(mContext);
         shutDown();
+        std::erase(liveEngines(), this);
         throw std::bad_alloc();
     }
 }
 
 SpiderMonkeyEngine::~SpiderMonkeyEngine()
 {
-    broadcast(kMsgEngineShutdown);
+    if (mGlobal)
+        broadcast(kMsgEngineShutdown);
     shutDown();
+    std::erase(liveEngines(), this);
 }
 
 SpiderMonkeyEngine& SpiderMonkeyEngine::of(JSContext* context)
@@ -150,7 +171,9 @@ int SpiderMonkeyEngine::evaluate(
         result = mValues.toVariant(value);
         return kErrOK;
     });
-    runJobs();
+    // A program that another one runs leaves the jobs to the outer one.
+    if (!isRunning())
+        runJobs();
     return code;
 }
 
@@ -241,7 +264,11 @@ int SpiderMonkeyEngine::defineFunction(const String& name, NativeFunction functi
         const std::u16string_view units = name.view();
         JS::RootedValue made(
             context, JS::ObjectValue(*mFunctions.makeHostFunction(context, name, std::move(function))));
-        check(JS_DefineUCProperty(context, global, units.data(), units.size(), made, 0));
+        // A script's own function of that name cannot be redefined, but it can be replaced.
+        if (!JS_DefineUCProperty(context, global, units.data(), units.size(), made, 0)) {
+            JS_ClearPendingException(context);
+            check(JS_SetUCProperty(context, global, units.data(), units.size(), made));
+        }
         return kErrOK;
     });
 }
@@ -274,7 +301,7 @@ void SpiderMonkeyEngine::callValue(
 
 void SpiderMonkeyEngine::runJobs()
 {
-    if (isRunning() || !mGlobal)
+    if (!mGlobal)
         return;
     while (JSObject* taken = Jobs::take(mContext)) {
         JS::RootedObject job(mContext, taken);

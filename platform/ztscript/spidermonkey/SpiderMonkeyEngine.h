@@ -76,13 +76,15 @@ public:
     SpiderMonkey::Names& getNames() { return mNames; }
     SpiderMonkey::Classes& getClasses() { return mClasses; }
 
+    /// Lets go of every script value; the engine is dead from then on.
+    void shutDown();
+
 private:
     using Thunk = int (*)(JSContext*, void* body);
 
     void invalidateClass(const ZtCore::String& className) override { mClasses.remove(className); }
 
     void makeGlobal(bool sandboxed);
-    void shutDown();
     void evaluateWithThis(JSContext* context, const ZtCore::String& text, const ZtCore::String& fileName,
         JS::HandleValue self, JS::MutableHandleValue result);
     void getOrGlobal(const ZtCore::Variant& value, JS::MutableHandleValue out);
@@ -91,7 +93,7 @@ private:
     int runProtected(ZtCore::Error* error, Thunk thunk, void* body);
     SpiderMonkey::Thrown describePending();
     void report(const SpiderMonkey::Thrown& thrown, ZtCore::Error* error) const;
-    /// Runs the promise jobs that wait, when no script is running.
+    /// Runs the promise jobs that wait, of every engine.
     void runJobs();
     /// For use in a catch block: the code for the exception.
     static int translateException(ZtCore::Error& error);

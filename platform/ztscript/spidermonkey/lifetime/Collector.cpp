@@ -24,6 +24,13 @@ std::vector<Collector*>& collectors()
     return *all;
 }
 
+/// Only a shrinking collection drops the objects that the engine's caches of compiled code still point to.
+void collectEverything(JSContext* context)
+{
+    JS::PrepareForFullGC(context);
+    JS::NonIncrementalGC(context, JS::GCOptions::Shrink, JS::GCReason::API);
+}
+
 } // namespace
 
 Collector::Collector(SpiderMonkeyEngine& engine)
@@ -101,7 +108,7 @@ void Collector::collect()
         // One collection collects the proxies of every engine. Those of the other engines that no script
         // holds go first, or they would count as references from outside.
         if (collectors().size() > 1)
-            JS_GC(context);
+            collectEverything(context);
         ReferenceGraph graph = makeGraph();
         markWhatScriptsHold(context, graph);
         releaseUnmarked(graph);
@@ -139,7 +146,7 @@ ReferenceGraph Collector::makeGraph() const
 void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph)
 {
     addMirrors(context, graph);
-    JS_GC(context);
+    collectEverything(context);
 
     for (std::size_t index = 0; index < mWrappers.size(); ++index) {
         if (mWrappers[index]->getProxy())
