@@ -171,9 +171,7 @@ int SpiderMonkeyEngine::evaluate(
         result = mValues.toVariant(value);
         return kErrOK;
     });
-    // A program that another one runs leaves the jobs to the outer one.
-    if (!isRunning())
-        runJobs();
+    runJobsIfSafe();
     return code;
 }
 
@@ -200,7 +198,7 @@ int SpiderMonkeyEngine::call(
 {
     if (ScriptObject* foreign = function.getScriptObject(); foreign && foreign->getEngine() != this)
         return foreign->call(self, arguments, result, error);
-    return run(error, [&](JSContext* context) -> int {
+    const int code = run(error, [&](JSContext* context) -> int {
         JS::RootedValue callee(context);
         mValues.toValue(function, &callee);
         if (!callee.isObject() || !JS::IsCallable(&callee.toObject()))
@@ -210,6 +208,8 @@ int SpiderMonkeyEngine::call(
         callValue(callee, thisValue, arguments, result);
         return kErrOK;
     });
+    runJobsIfSafe();
+    return code;
 }
 
 int SpiderMonkeyEngine::callMethod(
@@ -217,7 +217,7 @@ int SpiderMonkeyEngine::callMethod(
 {
     if (Engine* owner = target.getOrvaneEngine(); owner && owner != this)
         return owner->callMethod(target, name, arguments, result, error);
-    return run(error, [&](JSContext* context) -> int {
+    const int code = run(error, [&](JSContext* context) -> int {
         JS::RootedValue self(context);
         getOrGlobal(target, &self);
         if (!self.isObject())
@@ -231,6 +231,8 @@ int SpiderMonkeyEngine::callMethod(
         callValue(callee, self, arguments, result);
         return kErrOK;
     });
+    runJobsIfSafe();
+    return code;
 }
 
 int SpiderMonkeyEngine::getGlobal(const String& name, Variant& value)
@@ -299,6 +301,14 @@ void SpiderMonkeyEngine::callValue(
     result = mValues.toVariant(value);
 }
 
+void SpiderMonkeyEngine::runJobsIfSafe()
+{
+    // A script that waits for native code to return must not see the jobs run, unless the toolkit has called
+    // in since, as it does for the handler of an event.
+    if (!isRunning() || ToolkitCall::getDepth() > mEntryToolkitDepth)
+        runJobs();
+}
+
 void SpiderMonkeyEngine::runJobs()
 {
     if (!mGlobal)
@@ -327,6 +337,7 @@ int SpiderMonkeyEngine::runProtected(Error* error, Thunk thunk, void* body)
 
     const Activation activation(*this);
     const ScopedValue depth(mDepth, mDepth + 1);
+    const ScopedValue entryToolkitDepth(mEntryToolkitDepth, ToolkitCall::getDepth());
     const Watchdog::Run budget(mWatchdog);
     const JSAutoRealm realm(mContext, *mGlobal);
     int code = kErrOK;

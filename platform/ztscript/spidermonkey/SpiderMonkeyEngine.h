@@ -93,14 +93,18 @@ private:
     int runProtected(ZtCore::Error* error, Thunk thunk, void* body);
     SpiderMonkey::Thrown describePending();
     void report(const SpiderMonkey::Thrown& thrown, ZtCore::Error* error) const;
-    /// Runs the promise jobs that wait, of every engine.
+    /// Runs the promise jobs that wait, of every engine; at once after a call from native code, where that is
+    /// a safe point.
     void runJobs();
+    void runJobsIfSafe();
     /// For use in a catch block: the code for the exception.
     static int translateException(ZtCore::Error& error);
 
     JSContext* mContext;
     std::function<void(const Failure&)> mErrorHandler;
     int mDepth = 0;
+    /// The nesting of toolkit calls when the innermost operation that is running began.
+    int mEntryToolkitDepth = 0;
     std::uint64_t mNativeEpoch = 0;
     ZtCore::Error* mConversionError = nullptr;
     /// The nesting of toolkit calls when the native call that owns mConversionError began.

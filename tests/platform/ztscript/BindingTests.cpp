@@ -187,5 +187,14 @@ TEST_F(Binding, ATimeBudgetEndsEndlessLoops)
     }
 }
 
+TEST_F(Binding, PromiseJobsRunWhenTheProgramEnds)
+{
+    if (!QUORVEL_ENGINE_KNOWS_ES2022)
+        GTEST_SKIP() << "the engine knows no promises";
+    run("var log = []; Promise.resolve(1).then((n) => log.push(n));"
+        "(async () => { await null; log.push(b.size); })(); var b = new Box(2); log.push(0);");
+    EXPECT_EQ(run("log.join()"), "0,1,2");
+}
+
 } // namespace
 } // namespace ZtScript::Testing
