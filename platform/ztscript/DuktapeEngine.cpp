@@ -246,19 +246,4 @@ void DuktapeEngine::report(const Thrown& thrown, Error* error) const
     }
 }
 
-int DuktapeEngine::translateException(Error& error)
-{
-    error.clear();
-    try {
-        throw;
-    } catch (const Error& thrown) {
-        error.push(thrown);
-        return thrown.isEmpty() ? kErrGeneral : thrown.getCode();
-    } catch (const std::bad_alloc&) {
-        return kErrOutOfMemory;
-    } catch (...) {
-        return kErrUnexpectedException;
-    }
-}
-
 } // namespace ZtScript

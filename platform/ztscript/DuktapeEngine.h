@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ztscript/Engine.h"
+#include "ztscript/NativeCalls.h"
 #include "ztscript/ScopedValue.h"
 #include "ztscript/binding/Classes.h"
 #include "ztscript/binding/Errors.h"
@@ -77,8 +78,6 @@ private:
     int runProtected(ZtCore::Error* error, Thunk thunk, void* body);
     Thrown describeTop(duk_context* context);
     void report(const Thrown& thrown, ZtCore::Error* error) const;
-    /// For use in a catch block: the code for the exception.
-    static int translateException(ZtCore::Error& error);
 
     std::function<void(const Failure&)> mErrorHandler;
     int mDepth = 0;
@@ -132,7 +131,7 @@ void DuktapeEngine::callNative(Operation operation)
         const ScopedValue depth(mConversionDepth, ToolkitCall::getDepth());
         code = operation(&error);
     } catch (...) {
-        code = translateException(error);
+        code = translateCaughtException(error);
     }
     if (!conversionError.isEmpty())
         throwError(mHeap.getContext(), conversionError.getCode(), conversionError);

@@ -378,19 +378,4 @@ void SpiderMonkeyEngine::report(const Thrown& thrown, Error* error) const
     }
 }
 
-int SpiderMonkeyEngine::translateException(Error& error)
-{
-    error.clear();
-    try {
-        throw;
-    } catch (const Error& thrown) {
-        error.push(thrown);
-        return thrown.isEmpty() ? kErrGeneral : thrown.getCode();
-    } catch (const std::bad_alloc&) {
-        return kErrOutOfMemory;
-    } catch (...) {
-        return kErrUnexpectedException;
-    }
-}
-
 } // namespace ZtScript

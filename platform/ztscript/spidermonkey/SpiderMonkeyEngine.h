@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ztscript/Engine.h"
+#include "ztscript/NativeCalls.h"
 #include "ztscript/ScopedValue.h"
 #include "ztscript/spidermonkey/Failures.h"
 #include "ztscript/spidermonkey/Watchdog.h"
@@ -97,8 +98,6 @@ private:
     /// a safe point.
     void runJobs();
     void runJobsIfSafe();
-    /// For use in a catch block: the code for the exception.
-    static int translateException(ZtCore::Error& error);
 
     JSContext* mContext;
     std::function<void(const Failure&)> mErrorHandler;
@@ -157,7 +156,7 @@ void SpiderMonkeyEngine::callNative(Operation operation)
         const ScopedValue depth(mConversionDepth, ToolkitCall::getDepth());
         code = operation(&error);
     } catch (...) {
-        code = translateException(error);
+        code = translateCaughtException(error);
     }
     if (!conversionError.isEmpty())
         SpiderMonkey::throwError(mContext, conversionError.getCode(), conversionError);

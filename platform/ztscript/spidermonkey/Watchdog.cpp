@@ -11,6 +11,8 @@ namespace {
 
 /// So much of every pause is charged, or an endless loop of calls to the host would hardly use its budget.
 constexpr std::chrono::milliseconds kChargedPause{1};
+/// How often the engine is asked again to look at the clock, in case it was between two checks.
+constexpr std::chrono::milliseconds kRequestInterval{1};
 
 /// The engine's interrupt callback takes no data, so it finds the watchdogs here.
 std::vector<Watchdog*>& watchdogs()
@@ -75,8 +77,7 @@ void Watchdog::watch(std::stop_token stop)
             continue;
         if (mDeadline == deadline)
             JS_RequestInterruptCallback(mContext);
-        // Asks again now and then, in case the engine was between two checks.
-        mChanged.wait_for(lock, stop, kChargedPause, [&] { return mDeadline != deadline; });
+        mChanged.wait_for(lock, stop, kRequestInterval, [&] { return mDeadline != deadline; });
     }
 }
 

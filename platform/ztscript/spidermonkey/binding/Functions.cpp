@@ -22,43 +22,6 @@ const JS::Value& targetOf(const JS::CallArgs& arguments)
 
 } // namespace
 
-/// The arguments of the native function that is running, in the array of its depth.
-class Functions::LentArguments {
-public:
-    /// A call with more, such as one through apply() with a long array, leaves no room behind.
-    static constexpr std::size_t kMostArgumentsKept = 16;
-
-    explicit LentArguments(Functions& functions)
-        : mFunctions(functions)
-    {
-        if (functions.mLentArguments == functions.mArgumentArrays.size())
-            functions.mArgumentArrays.emplace_back();
-        mArguments = &functions.mArgumentArrays[functions.mLentArguments++];
-    }
-    ~LentArguments()
-    {
-        // Releasing an argument may run native code, which may call again: this depth stays taken meanwhile.
-        if (mArguments->length() > kMostArgumentsKept)
-            *mArguments = Array();
-        else
-            mArguments->clear();
-        --mFunctions.mLentArguments;
-    }
-    LentArguments(const LentArguments&) = delete;
-    LentArguments& operator=(const LentArguments&) = delete;
-
-    /// Apart from the constructor, so that the array is given back when a conversion throws.
-    const Array& fill(SpiderMonkeyEngine& engine, const JS::CallArgs& arguments)
-    {
-        engine.getValues().appendArguments(arguments, *mArguments);
-        return *mArguments;
-    }
-
-private:
-    Functions& mFunctions;
-    Array* mArguments;
-};
-
 Functions::Functions(SpiderMonkeyEngine& engine)
     : mEngine(engine)
 {
@@ -103,8 +66,9 @@ void Functions::callMethod(SpiderMonkeyEngine& engine, JSContext* context, const
 {
     Functions& functions = engine.getFunctions();
     const Name& name = *static_cast<const Name*>(targetOf(arguments).toPrivate());
-    LentArguments lent(functions);
-    const Array& variants = lent.fill(engine, arguments);
+    ArgumentArrays::Loan lent(functions.mArgumentArrays);
+    engine.getValues().appendArguments(arguments, lent.get());
+    const Array& variants = lent.get();
     const Ref<LiveObject> object = Proxies::requireThis(context, arguments);
     const std::optional<int> noted = functions.findNotedMethod(*object, name);
     Variant result;
@@ -123,8 +87,9 @@ void Functions::callHostFunction(SpiderMonkeyEngine& engine, JSContext*, const J
 {
     Functions& functions = engine.getFunctions();
     const auto& function = *static_cast<const Engine::NativeFunction*>(targetOf(arguments).toPrivate());
-    LentArguments lent(functions);
-    const Array& variants = lent.fill(engine, arguments);
+    ArgumentArrays::Loan lent(functions.mArgumentArrays);
+    engine.getValues().appendArguments(arguments, lent.get());
+    const Array& variants = lent.get();
     Variant result;
     engine.callNative([&](Error* error) {
         const Watchdog::Pause pause(engine.getWatchdog());

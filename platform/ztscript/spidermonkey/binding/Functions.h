@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ztscript/Engine.h"
+#include "ztscript/NativeCalls.h"
 #include "ztscript/spidermonkey/binding/Names.h"
 
 #include <cstdint>
@@ -25,8 +26,6 @@ public:
     void noteFoundMethod(const ZtCore::LiveObject& object, const Name& name, int id);
 
 private:
-    class LentArguments;
-
     struct FoundMethod {
         const ZtCore::LiveObject* object = nullptr;
         const Name* name = nullptr;
@@ -45,11 +44,7 @@ private:
     SpiderMonkeyEngine& mEngine;
     std::deque<Engine::NativeFunction> mHostFunctions;
     FoundMethod mFound;
-    /// The arrays for the arguments of native calls keep their room from call to call, so that a call
-    /// allocates none. Calls nest, for native code can run a script, so each depth has its own; the deque
-    /// keeps those of the outer calls in place as it grows.
-    std::deque<ZtCore::Array> mArgumentArrays;
-    std::size_t mLentArguments = 0;
+    ArgumentArrays mArgumentArrays;
 };
 
 } // namespace ZtScript::SpiderMonkey

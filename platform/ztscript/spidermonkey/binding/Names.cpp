@@ -1,25 +1,14 @@
 #include "ztscript/spidermonkey/binding/Names.h"
 
+#include "ztscript/NativeCalls.h"
 #include "ztscript/spidermonkey/Failures.h"
 #include "ztscript/spidermonkey/binding/Text.h"
 
-#include <charconv>
 #include <jsapi.h>
 
 namespace ZtScript::SpiderMonkey {
 
 namespace {
-
-std::optional<std::uint32_t> parseIndex(const ZtCore::String& text)
-{
-    if (text.isEmpty() || text[0] < u'1' || text[0] > u'9')
-        return text == "0" ? std::optional(0u) : std::nullopt;
-    const std::string digits = text.encode();
-    const char* end = digits.data() + digits.size();
-    std::uint32_t index = 0;
-    const auto parsed = std::from_chars(digits.data(), end, index);
-    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(index) : std::nullopt;
-}
 
 /// False when the text has a unit beyond Latin-1.
 bool toLatin1(const ZtCore::String& text, std::string& latin1)
@@ -38,7 +27,7 @@ bool toLatin1(const ZtCore::String& text, std::string& latin1)
 
 Name::Name(ZtCore::String text)
     : mText(std::move(text))
-    , mIndex(parseIndex(mText))
+    , mIndex(parseArrayIndex(mText))
 {
 }
 

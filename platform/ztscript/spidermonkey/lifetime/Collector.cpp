@@ -14,9 +14,6 @@ using namespace ZtCore;
 
 namespace {
 
-constexpr std::size_t kSmallestGrowth = 1 << 20;
-constexpr std::size_t kGrowthDivisor = 2;
-
 /// The engine's callbacks take no collector, so they find them all here.
 std::vector<Collector*>& collectors()
 {
@@ -37,6 +34,7 @@ Collector::Collector(SpiderMonkeyEngine& engine)
     : mEngine(engine)
 {
     collectors().push_back(this);
+    mPace.settle(getWeight());
 }
 
 Collector::~Collector()
@@ -90,9 +88,7 @@ Handle& Collector::addHandle(JS::HandleObject object, ScriptObject::Kind kind)
 
 void Collector::collectIfDue()
 {
-    const std::size_t weight = getWeight();
-    mSettledWeight = std::min(mSettledWeight, weight);
-    if (weight - mSettledWeight > std::max(kSmallestGrowth, mSettledWeight / kGrowthDivisor))
+    if (mPace.isDue(getWeight()))
         collect();
 }
 
@@ -114,7 +110,7 @@ void Collector::collect()
         releaseUnmarked(graph);
         return kErrOK;
     });
-    mSettledWeight = getWeight();
+    mPace.settle(getWeight());
 }
 
 std::size_t Collector::getWeight() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ztscript/NativeCalls.h"
 #include "ztscript/lifetime/ReferenceGraph.h"
 #include "ztscript/spidermonkey/lifetime/Handle.h"
 #include "ztscript/spidermonkey/lifetime/Wrapper.h"
@@ -55,8 +56,7 @@ private:
     SpiderMonkeyEngine& mEngine;
     std::vector<std::unique_ptr<Wrapper>> mWrappers;
     std::vector<ZtCore::Ref<Handle>> mHandles;
-    /// The lowest weight since the last collection.
-    std::size_t mSettledWeight = 0;
+    CollectionPace mPace;
     bool mCollecting = false;
 };
 
