@@ -23,7 +23,8 @@ namespace {
 constexpr int kDeepestReentry = 128;
 constexpr std::size_t kHeapLimit = std::size_t{2} << 30;
 
-const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps};
+const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps, JS_NULL_CLASS_SPEC,
+    JS_NULL_CLASS_EXT, JS_NULL_OBJECT_OPS};
 
 std::vector<SpiderMonkeyEngine*>& liveEngines()
 {

@@ -31,7 +31,7 @@ Watchdog::Watchdog(JSContext* context, Clock::duration budget)
     (void)installed;
     watchdogs().push_back(this);
     if (budget > Clock::duration::zero())
-        mTimer = std::jthread([this](std::stop_token stop) { watch(std::move(stop)); });
+        mTimer = std::jthread([this](const std::stop_token& stop) { watch(stop); });
 }
 
 Watchdog::~Watchdog()
@@ -64,7 +64,7 @@ void Watchdog::setDeadline(std::optional<Clock::time_point> deadline)
     mChanged.notify_all();
 }
 
-void Watchdog::watch(std::stop_token stop)
+void Watchdog::watch(const std::stop_token& stop)
 {
     std::unique_lock lock(mMutex);
     while (!stop.stop_requested()) {

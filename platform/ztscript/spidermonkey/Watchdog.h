@@ -50,7 +50,7 @@ public:
 private:
     static bool onInterrupt(JSContext* context);
     void setDeadline(std::optional<Clock::time_point> deadline);
-    void watch(std::stop_token stop);
+    void watch(const std::stop_token& stop);
 
     JSContext* mContext;
     Clock::duration mBudget;
