@@ -122,6 +122,7 @@ void SpiderMonkeyEngine::makeGlobal(bool sandboxed)
     mGlobal.emplace(mContext, global);
     check(JS::InitRealmStandardClasses(mContext));
     mErrorCodes.emplace(mContext, check(JS::NewWeakMapObject(mContext)));
+    mCollector.install(mContext);
     mValues.install(mContext);
     mProxies.install(mContext);
     if (!sandboxed)

@@ -109,6 +109,14 @@ TEST_F(Binding, ScriptsAndNativeCodeCallEachOtherInTurn)
     EXPECT_EQ(result, Variant(1));
 }
 
+TEST_F(Binding, AScriptObjectCrossesAsOneObjectEveryTime)
+{
+    const Variant first = evaluate(*mEngine, "var f = function () {}; f");
+    EXPECT_EQ(evaluate(*mEngine, "f").getScriptObject(), first.getScriptObject());
+    mEngine->collectGarbage();
+    EXPECT_EQ(evaluate(*mEngine, "[f][0]").getScriptObject(), first.getScriptObject());
+}
+
 TEST_F(Binding, BadInputGetsAnErrorAndLeavesTheEngineWhole)
 {
     const std::string deep(100'000, '[');

@@ -210,7 +210,7 @@ Variant Values::objectToVariant(JS::HandleObject object)
         return live;
     if (Proxies::isProxyOfOurs(object))
         throwError(mContext, kErrInvalidObject);
-    return &mEngine.getCollector().addHandle(object, kindOf(mContext, object));
+    return &mEngine.getCollector().findOrAddHandle(object, kindOf(mContext, object));
 }
 
 void Values::appendArguments(const JS::CallArgs& arguments, Array& variants)

@@ -6,6 +6,7 @@
 
 #include <js/GCAPI.h>
 #include <js/Proxy.h>
+#include <js/WeakMap.h>
 #include <jsapi.h>
 
 namespace ZtScript::SpiderMonkey {
@@ -68,8 +69,14 @@ void Collector::updateAll(JSTracer* tracer, void*)
     }
 }
 
+void Collector::install(JSContext* context)
+{
+    mHandleMap.emplace(context, check(JS::NewWeakMapObject(context)));
+}
+
 void Collector::shutDown()
 {
+    mHandleMap.reset();
     for (const auto& wrapper : mWrappers)
         wrapper->detachProxy();
     for (const Ref<Handle>& handle : mHandles)
@@ -81,9 +88,32 @@ Wrapper& Collector::addWrapper(LiveObject& object)
     return *mWrappers.emplace_back(std::make_unique<Wrapper>(*this, object));
 }
 
-Handle& Collector::addHandle(JS::HandleObject object, ScriptObject::Kind kind)
+Handle& Collector::findOrAddHandle(JS::HandleObject object, ScriptObject::Kind kind)
 {
-    return *mHandles.emplace_back(makeRef<Handle>(mEngine, object, kind));
+    JSContext* context = mEngine.getContext();
+    JS::RootedObject map(context, *mHandleMap);
+    JS::RootedValue known(context);
+    check(JS::GetWeakMapEntry(context, map, object, &known));
+    if (known.isDouble())
+        return *static_cast<Handle*>(known.toPrivate());
+    Handle& handle = *mHandles.emplace_back(makeRef<Handle>(mEngine, object, kind));
+    JS::RootedValue entry(context, JS::PrivateValue(&handle));
+    check(JS::SetWeakMapEntry(context, map, object, entry));
+    return handle;
+}
+
+void Collector::forgetHandle(Handle& handle)
+{
+    JSObject* object = handle.getObject();
+    handle.forgetObject();
+    if (!object || !mHandleMap)
+        return;
+    JSContext* context = mEngine.getContext();
+    JS::RootedObject map(context, *mHandleMap);
+    JS::RootedObject key(context, object);
+    // Nothing that could fail here is worth an error: a handle that is gone is never read from the map.
+    if (!JS::SetWeakMapEntry(context, map, key, JS::UndefinedHandleValue))
+        JS_ClearPendingException(context);
 }
 
 void Collector::collectIfDue()
@@ -198,7 +228,7 @@ void Collector::releaseUnmarked(const ReferenceGraph& graph)
 
     for (Node node = 0; node < mHandles.size(); ++node) {
         if (!graph.isAlive(node))
-            std::exchange(mHandles[node], nullptr)->forgetObject();
+            forgetHandle(*std::exchange(mHandles[node], nullptr));
     }
     std::erase(mHandles, nullptr);
 

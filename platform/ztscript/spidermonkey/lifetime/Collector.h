@@ -6,6 +6,7 @@
 #include "ztscript/spidermonkey/lifetime/Wrapper.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ZtScript::SpiderMonkey {
@@ -26,11 +27,13 @@ public:
     /// Lets the engine trace the pinned handles and update the weak pointers of every collector.
     static void installCallbacks(JSContext* context);
 
+    void install(JSContext* context);
     /// Lets go of every script value, before the engine ends.
     void shutDown();
 
     Wrapper& addWrapper(ZtCore::LiveObject& object);
-    Handle& addHandle(JS::HandleObject object, ZtCore::ScriptObject::Kind kind);
+    /// An object has one handle at most, so that native code can tell objects apart by their handles.
+    Handle& findOrAddHandle(JS::HandleObject object, ZtCore::ScriptObject::Kind kind);
 
     /// Collects once the weight of both heaps has grown by a share of what it was, so that the cost for each
     /// allocation is constant.
@@ -52,10 +55,13 @@ private:
     void addMirrors(JSContext* context, const ReferenceGraph& graph);
     void removeMirrors();
     void releaseUnmarked(const ReferenceGraph& graph);
+    void forgetHandle(Handle& handle);
 
     SpiderMonkeyEngine& mEngine;
     std::vector<std::unique_ptr<Wrapper>> mWrappers;
     std::vector<ZtCore::Ref<Handle>> mHandles;
+    /// Maps the object of each handle to the handle, out of scripts' sight.
+    std::optional<JS::PersistentRootedObject> mHandleMap;
     CollectionPace mPace;
     bool mCollecting = false;
 };

@@ -39,14 +39,6 @@ Engine* Handle::getEngine() const
     return mObject ? &mEngine : nullptr;
 }
 
-bool Handle::isSameObject(const ScriptObject& other) const
-{
-    // All script objects of this engine have handles of this kind, and an object may have several.
-    return this == &other
-        || (getEngine() && other.getEngine() == getEngine()
-            && static_cast<const Handle&>(other).mObject == mObject);
-}
-
 template <class Body>
 int Handle::read(Body body)
 {

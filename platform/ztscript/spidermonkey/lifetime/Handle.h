@@ -12,8 +12,8 @@ class SpiderMonkeyEngine;
 
 namespace ZtScript::SpiderMonkey {
 
-/// A script object as native code sees it. The Collector keeps the object alive: a pinned handle is a root,
-/// and another is weak, updated after each collection.
+/// A script object as native code sees it. An object has at most one; the Collector keeps the object alive: a
+/// pinned handle is a root, and another is weak, updated after each collection.
 class Handle final : public ZtCore::ScriptObject {
 public:
     Handle(SpiderMonkeyEngine& engine, JSObject* object, Kind kind);
@@ -29,7 +29,7 @@ public:
 
     Kind getKind() const override { return mKind; }
     Engine* getEngine() const override;
-    bool isSameObject(const ZtCore::ScriptObject& other) const override;
+    bool isSameObject(const ZtCore::ScriptObject& other) const override { return this == &other; }
 
     ZtCore::String toString() override;
     double toNumber() override;
