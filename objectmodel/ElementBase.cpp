@@ -105,7 +105,7 @@ void ElementBase::visitReferences(ZtCore::ReferenceVisitor& visitor)
     LiveObject::visitReferences(visitor);
     if (mParent)
         visitor.needs(*mParent);
-    for (const auto& child : mChildren)
+    for (const auto& child : getChildren())
         visitor.holds(*child);
     if (mWidget)
         mWidget->visitReferences(visitor);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace ZtObjects {
 class HandlerTable;
@@ -33,6 +34,8 @@ class WindowElementBase;
 class QUORVEL_API ElementBase : public LiveObject, public UIElementInterface {
 public:
     using Elements = std::vector<Ref<ElementBase>>;
+    /// A view of the children, good until the next change to them.
+    using Children = std::span<const Ref<ElementBase>>;
 
     /// Trees are walked recursively, here and in the toolkit, so their depth has a limit.
     static constexpr int kMaximumDepth = 128;
@@ -125,12 +128,12 @@ public:
     ElementBase* getParent() const { return mParent && mParent->isAlive() ? mParent : nullptr; }
     /// The window at the top of the parent chain, which may be this element; or null.
     WindowElementBase* getWindow(bool throughLivingParentsOnly = true);
-    bool hasChildren() const { return !mChildren.empty(); }
+    bool hasChildren() const { return !getChildren().empty(); }
     /// Copy the list before running script code.
-    const Elements& getChildren() const { return mChildren; }
+    Children getChildren() const;
     /// The position of a direct child, in amortised O(1).
     std::optional<std::size_t> indexOfChild(const ElementBase& child) const;
-    /// An index out of range appends.
+    /// An index out of range appends. Adding at either end, or removing at either end, costs amortised O(1).
     virtual void insertChild(ElementBase& child, int index = kAppend);
     /// Takes the child out of the tree for good: it is invalidated.
     virtual void removeChild(ElementBase& child);
@@ -312,11 +315,15 @@ private:
     int showChildren(Error* error);
     bool takeKeyboardFocus(bool forward);
     void invalidateHeldElements();
+    std::size_t getFrontRoom() const;
+    std::size_t placeChild(ElementBase& child, std::size_t position);
+    void makeFrontRoom();
 
     String mType;
     String mName;
     ElementBase* mParent;
     std::unique_ptr<UIWidget> mWidget;
+    /// The children in their order, after the empty slots that a child added at the front can take.
     Elements mChildren;
     PropertyCache mCache;
     std::unique_ptr<Extras> mExtras;
@@ -325,7 +332,7 @@ private:
     unsigned mCreationFlags = 0;
     /// How many children the parent had ever been given when this one came; see ChildrenArray.
     unsigned mSerial = 0;
-    /// Where this element last stood among its parent's children; see indexOfChild().
+    /// The slot of the parent's children in which this element last stood; see indexOfChild().
     mutable unsigned mPosition = 0;
     bool mAlive = true;
     bool mHasHadWidget = false;

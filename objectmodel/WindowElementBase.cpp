@@ -80,6 +80,12 @@ Variant WindowElementBase::getProperty(int id)
     return makeRef<ZtCore::LiveArray>("Collection", std::move(windows));
 }
 
+bool WindowElementBase::isValidChildType(const String& type) const
+{
+    // The root's children are the open windows, and it takes no others.
+    return mWindowPrototype != this && ElementBase::isValidChildType(type);
+}
+
 Ref<ElementBase> WindowElementBase::newInstance(ElementBase*, const String&)
 {
     throw RuntimeError(kQvError_BadObject);
@@ -147,9 +153,15 @@ void WindowElementBase::findDefaultAndCancelElements()
         {kQvProperty_DefaultElement, "ok"},
         {kQvProperty_CancelElement, "cancel"},
     };
+    // A dialog's role that finds no button is left without a value, so that it is looked for again at the
+    // next showing.
     for (const auto& [id, buttonName] : kRoles) {
-        if (!hasPropertyValue(id))
-            put(id, mDialog ? findButton(*this, buttonName) : nullptr);
+        if (hasPropertyValue(id))
+            continue;
+        if (!mDialog)
+            put(id, nullptr);
+        else if (ElementBase* button = findButton(*this, buttonName))
+            put(id, button);
     }
 }
 

@@ -24,6 +24,7 @@ public:
     int initialize(const Array& arguments, Error* error) override;
     void typeChanged(const String& type) override;
     Ref<ElementBase> newInstance(ElementBase* parent, const String& type) override;
+    bool isValidChildType(const String& type) const override;
     Variant getProperty(int id) override;
 
     bool isDialog() const { return mDialog; }

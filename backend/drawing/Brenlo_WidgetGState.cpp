@@ -16,9 +16,13 @@ UIFont& getApplicationFontFor(ElementBase& element)
 {
     const WindowElementBase* window = element.getWindow();
     const QuorvelBase* global = QuorvelBase::getInstance();
-    UIFont* font = window && global ? global->getApplicationFont(window->getType()) : nullptr;
-    if (!font)
+    if (!window || !global)
         throw RuntimeError(kQvError_BadObject);
+    UIFont* font = global->getApplicationFont(window->getType());
+    if (!font)
+        throw RuntimeError(kQvError_BadObject,
+            String::print("the host registered no application font for %ls windows, nor one for %ls windows",
+                window->getType(), kQvWinTypeDialog));
     return *font;
 }
 

@@ -104,6 +104,7 @@ private:
 
     void onContainerMove(bool moving);
     void onContainerResize(bool sizing);
+    void updateGeometry(int changedId);
     void updateFrameLocation();
     void updateFrameSize();
     void notifyGeometry(const char* eventName);

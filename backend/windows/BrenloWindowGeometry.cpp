@@ -136,21 +136,35 @@ void BrenloWindow::setText(const String& text)
 
 void BrenloWindow::onContainerMove(bool moving)
 {
-    uiElementUpdateProperty(kQvProperty_Location, makeRef<Point>(getLocation()));
-    updateFrameLocation();
+    updateGeometry(kQvProperty_Location);
     notifyGeometry(moving ? kQvEventOnMoving : kQvEventOnMove);
 }
 
 void BrenloWindow::onContainerResize(bool sizing)
 {
-    uiElementUpdateProperty(kQvProperty_Size, makeRef<Dimension>(getSize()));
-    updateFrameSize();
-    // Maximizing and restoring change the thickness of the frame.
-    updateFrameLocation();
+    updateGeometry(kQvProperty_Size);
     for (const int id : {kQvProperty_Maximized, kQvProperty_Minimized})
         getElement().refreshPropertyFromView(id);
     replaceCompleteBounds(getBounds());
     notifyGeometry(sizing ? kQvEventOnResizing : kQvEventOnResize);
+}
+
+// The desktop may move and resize at once, and the handler of either change must read both. The other value
+// is brought up to date only when the element holds one, and has given it to the window: a window that is not
+// laid out yet has no size of its own, and a value that the script has set and not yet pushed stays.
+void BrenloWindow::updateGeometry(int changedId)
+{
+    const auto isFollowed = [&](int id) {
+        return id == changedId
+            || (getElement().hasPropertyValue(id) && getElement().isViewPropertyCurrent(id));
+    };
+    if (isFollowed(kQvProperty_Location))
+        uiElementUpdateProperty(kQvProperty_Location, makeRef<Point>(getLocation()));
+    if (isFollowed(kQvProperty_Size))
+        uiElementUpdateProperty(kQvProperty_Size, makeRef<Dimension>(getSize()));
+    // Maximizing and restoring change the thickness of the frame.
+    updateFrameLocation();
+    updateFrameSize();
 }
 
 void BrenloWindow::updateFrameLocation()

@@ -108,9 +108,11 @@ void PanelElement::invalidate()
 
 bool PanelElement::isValidChildType(const String& type) const
 {
+    const bool isTab = type.ucmp(kTabElement) == 0;
     if (mRole == Role::TabbedPanel)
-        return type.ucmp(kPanelElement) == 0 || type.ucmp(kTabElement) == 0;
-    return ElementBase::isValidChildType(type);
+        return isTab || type.ucmp(kPanelElement) == 0;
+    // A tab is registered for the panel class only so that a tabbed panel can make one.
+    return !isTab && ElementBase::isValidChildType(type);
 }
 
 void PanelElement::insertChild(ElementBase& child, int index)

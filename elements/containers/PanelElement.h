@@ -39,6 +39,8 @@ public:
 
     /// Whether the children were placed as "qv1PanelCoordinates" describes. Asking may settle the question.
     bool usesQv1Coordinates();
+    /// Whether that is settled, and the bounds of the children are then taken from the panel's outer corner.
+    bool placesChildrenFromOuterCorner() const { return mQv1Decision.value_or(false); }
 
 private:
     enum class Role : unsigned char { Panel, TabbedPanel, Tab, WorkspaceTab, WorkspaceDocument };

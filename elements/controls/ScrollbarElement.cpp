@@ -4,6 +4,8 @@
 #include "objectmodel/components/ScrollingProperties.h"
 #include "objectmodel/components/ValueProperties.h"
 
+#include <cmath>
+
 namespace Quorvel {
 
 ScrollbarElement::ScrollbarElement(ElementBase* parent, const String& type)
@@ -18,9 +20,10 @@ void ScrollbarElement::applyCreationArguments(const Array& arguments)
     constexpr int kJumpsPerRange = 5;
 
     RangeElement::applyCreationArguments(arguments);
-    const std::int64_t maximum = read(kQvProperty_MaxValue).getInteger();
-    const std::int64_t minimum = read(kQvProperty_MinValue).getInteger();
-    put(kQvProperty_JumpDelta, (maximum - minimum) / kJumpsPerRange);
+    // Whole numbers, but of any size: limits beyond 32 bits are common for a scroll bar over a large file.
+    const double maximum = std::trunc(read(kQvProperty_MaxValue).getDouble());
+    const double minimum = std::trunc(read(kQvProperty_MinValue).getDouble());
+    put(kQvProperty_JumpDelta, std::trunc((maximum - minimum) / kJumpsPerRange));
     put(kQvProperty_StepDelta, 1);
 }
 

@@ -26,9 +26,10 @@ int ListBoxColumnArray::putByIndex(std::size_t index, const Variant& value, Erro
 {
     if (index >= getLength())
         return kQvError_Undefined;
+    // Shown first, so that what the widget refuses is not kept either.
     return guarded(error, [&] {
-        throwIfFailed(LiveArray::putByIndex(index, value));
         show(static_cast<int>(index), value);
+        throwIfFailed(LiveArray::putByIndex(index, value));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "objectmodel/values/Dimension.h"
 #include "quorvel/Factory.h"
 #include "quorvel/interfaces/UIWidgetWindowInterface.h"
+#include "ztcore/base/ScopedValue.h"
 
 namespace Quorvel {
 
@@ -194,10 +195,19 @@ int WindowElement::show()
     if (isDialog())
         return runModal();
 
-    notifyEvent(kQvEventOnShow);
+    if (!notifyShow())
+        return 0;
     if (UIWidget* widget = getWidget())
         widget->show(true);
     return 0;
+}
+
+bool WindowElement::notifyShow()
+{
+    const ZtCore::ScopedValue showing(mNotifyingShow, true);
+    mHiddenWhileShowing = false;
+    notifyEvent(kQvEventOnShow);
+    return !mHiddenWhileShowing;
 }
 
 int WindowElement::runModal()
@@ -222,6 +232,9 @@ int WindowElement::runModal()
 
 void WindowElement::hide()
 {
+    // A palette or window that its onShow handler hides or closes is not put on screen.
+    if (mNotifyingShow && !isDialog())
+        mHiddenWhileShowing = true;
     auto* window = findWidgetInterface<UIWidgetWindowInterface>();
     // A dialog is not on screen yet while its onShow handler runs, and must then not begin its loop.
     if (!window || !(getWidget()->getVisible() || mRunningModally))

@@ -54,6 +54,8 @@ private:
     void createWindowWidgets();
     void clampToScreen();
     int runModal();
+    /// Tells "onShow" to a palette or window, and answers whether it is still to be shown.
+    bool notifyShow();
     void releaseWindowWidget();
 
     /// A dialog has no widget between two showings. The widget waits here, since it holds the controls'
@@ -61,6 +63,8 @@ private:
     std::unique_ptr<UIWidget> mParkedWidget;
     bool mShowPrepared = false;
     bool mRunningModally = false;
+    bool mNotifyingShow = false;
+    bool mHiddenWhileShowing = false;
 };
 
 } // namespace Quorvel

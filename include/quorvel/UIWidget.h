@@ -132,6 +132,8 @@ public:
     virtual bool getVisible() const;
     virtual void setVisible(bool visible);
     virtual void show(bool visible);
+    /// Enabled and visible: what the user can reach.
+    bool isUsable() const { return getEnabled() && getVisible(); }
     virtual String getHelpTip() const;
     virtual void setHelpTip(const String& text);
 

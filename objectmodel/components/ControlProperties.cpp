@@ -78,14 +78,23 @@ int ControlProperties::put(LiveObject& object, int id, const Variant& value, Err
     return guarded(id, error, [&] {
         switch (id) {
         case kQvProperty_Active:
-            recordActiveElement(elementOf(object), value.getBool());
-            return store(object, id, value.getBool());
+            return putActive(elementOf(object), value.getBool());
         case kQvProperty_ShortcutKey:
             return store(object, id, toKeyName(value));
         default:
             return kQvError_Undefined;
         }
     });
+}
+
+int ControlProperties::putActive(ElementBase& element, bool active)
+{
+    // The focus stays where it is, so that `active` never claims a focus that the control could not take.
+    const UIWidget* widget = element.getWidget();
+    if (active && element.hasFlag(kQvElementFlag_Control) && widget && !widget->isUsable())
+        return kQvOK;
+    recordActiveElement(element, active);
+    return store(element, kQvProperty_Active, active);
 }
 
 int ControlProperties::call(LiveObject& object, int id, const Array& arguments, Variant& result, Error* error)

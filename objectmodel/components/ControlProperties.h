@@ -16,6 +16,10 @@ public:
 protected:
     Variant readView(UIWidget& widget, int id) override;
     void writeView(UIWidget& widget, int id, const Variant& value) override;
+
+private:
+    /// A disabled or hidden control is not made active.
+    int putActive(ElementBase& element, bool active);
 };
 
 } // namespace Quorvel

@@ -22,7 +22,7 @@ int ScrollingProperties::put(LiveObject& object, int id, const Variant& value, E
         if (id != kQvProperty_StepDelta && id != kQvProperty_JumpDelta)
             return kQvError_Undefined;
         validateType(value, Variant::Type::Number);
-        return store(object, id, value);
+        return store(object, id, toAnyNumber(value));
     });
 }
 

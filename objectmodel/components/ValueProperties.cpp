@@ -1,6 +1,7 @@
 #include "objectmodel/components/ValueProperties.h"
 
 #include "objectmodel/ElementBase.h"
+#include "objectmodel/support/Validators.h"
 #include "ztcore/base/ScopedValue.h"
 
 namespace Quorvel {
@@ -40,7 +41,7 @@ int ValueProperties::put(LiveObject& object, int id, const Variant& value, Error
         if (!isRangeID(id))
             return kQvError_Undefined;
 
-        const double number = value.getDouble();
+        const double number = toAnyNumber(value);
         if (id == kQvProperty_Value) {
             ValueAndLimits range = fetchLimits(object);
             range.value = std::min(std::max(number, range.minimum), range.maximum);
@@ -48,14 +49,17 @@ int ValueProperties::put(LiveObject& object, int id, const Variant& value, Error
             return store(object, id, range.value);
         }
 
-        ValueAndLimits range = fetchRange(object);
+        // What the limit takes along is stored first, and shown with it: the widget is given the whole range
+        // at once, and a handler that showing it runs finds the new values.
+        ElementBase& element = elementOf(object);
+        ValueAndLimits range = fetchRange(element);
         const bool isMinimum = id == kQvProperty_MinValue;
         for (const int otherID :
             {kQvProperty_Value, isMinimum ? kQvProperty_MaxValue : kQvProperty_MinValue}) {
             if (isMinimum ? number > pick(range, otherID) : number < pick(range, otherID))
-                store(object, otherID, number);
+                element.setProperty(otherID, number);
         }
-        return store(object, id, number);
+        return store(element, id, number);
     });
 }
 

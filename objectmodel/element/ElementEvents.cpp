@@ -11,8 +11,8 @@ namespace {
 
 bool isUsable(ElementBase& element)
 {
-    UIWidget* widget = element.getWidget();
-    return widget && widget->getEnabled() && widget->getVisible();
+    const UIWidget* widget = element.getWidget();
+    return widget && widget->isUsable();
 }
 
 bool isFocusableControl(const ElementBase& element)
@@ -89,7 +89,8 @@ bool ElementBase::moveKeyboardFocus(ElementBase* from, bool forward, bool passUp
 
     const Ref<ElementBase> self = this;
     const bool wraps = hasFlag(kQvElementFlag_FocusWrap);
-    Elements candidates = mChildren;
+    const Children children = getChildren();
+    Elements candidates(children.begin(), children.end());
     if (!forward)
         std::ranges::reverse(candidates);
 

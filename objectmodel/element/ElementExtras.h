@@ -19,7 +19,9 @@ struct ElementBase::Extras : ZtCore::Heap {
     unsigned addedChildren = 0;
     unsigned insertedChildren = 0;
     unsigned removedChildren = 0;
-    /// The children before this position know where they stand.
+    /// The empty slots before the first child.
+    std::size_t frontRoom = 0;
+    /// The children in slots before this one know where they stand.
     std::size_t numberedChildren = 0;
 };
 

@@ -24,19 +24,30 @@ WindowElementBase* ElementBase::getWindow(bool throughLivingParentsOnly)
     return top->hasFlag(kQvElementFlag_Window) ? top->as<WindowElementBase>() : nullptr;
 }
 
+std::size_t ElementBase::getFrontRoom() const
+{
+    return mExtras ? mExtras->frontRoom : 0;
+}
+
+ElementBase::Children ElementBase::getChildren() const
+{
+    return Children(mChildren).subspan(getFrontRoom());
+}
+
 std::optional<std::size_t> ElementBase::indexOfChild(const ElementBase& child) const
 {
     if (child.mParent != this || !hasChildren())
         return {};
+    const std::size_t room = mExtras->frontRoom;
     if (child.mPosition < mChildren.size() && mChildren[child.mPosition] == &child)
-        return child.mPosition;
+        return child.mPosition - room;
 
-    // Positions are renumbered lazily, and only as far as needed.
+    // Slots are renumbered lazily, and only as far as needed.
     for (std::size_t& next = mExtras->numberedChildren; next < mChildren.size();) {
         ElementBase& numbered = *mChildren[next];
         numbered.mPosition = static_cast<unsigned>(next++);
         if (&numbered == &child)
-            return child.mPosition;
+            return child.mPosition - room;
     }
     return {};
 }
@@ -44,18 +55,43 @@ std::optional<std::size_t> ElementBase::indexOfChild(const ElementBase& child) c
 void ElementBase::insertChild(ElementBase& child, int index)
 {
     Extras& extras = getExtras();
-    const std::size_t position =
-        index < 0 ? mChildren.size() : std::min<std::size_t>(index, mChildren.size());
-    if (position < mChildren.size())
+    const std::size_t count = mChildren.size() - extras.frontRoom;
+    const std::size_t position = index < 0 ? count : std::min<std::size_t>(index, count);
+    if (position < count)
         ++extras.insertedChildren;
-    extras.numberedChildren = std::min(extras.numberedChildren, position);
 
     child.mParent = this;
     child.mSerial = extras.addedChildren++;
-    child.mPosition = static_cast<unsigned>(position);
+    child.mPosition = static_cast<unsigned>(placeChild(child, position));
+}
+
+/// Answers the slot that the child took. A child added at the front takes the slot before the first, so that
+/// no other child moves.
+std::size_t ElementBase::placeChild(ElementBase& child, std::size_t position)
+{
+    Extras& extras = *mExtras;
+    if (position == 0 && hasChildren()) {
+        if (extras.frontRoom == 0)
+            makeFrontRoom();
+        mChildren[--extras.frontRoom] = &child;
+        return extras.frontRoom;
+    }
+
+    const std::size_t slot = extras.frontRoom + position;
+    extras.numberedChildren = std::min(extras.numberedChildren, slot);
     if (mChildren.empty())
         mChildren.reserve(kFirstChildrenRoom);
-    mChildren.emplace(mChildren.begin() + child.mPosition, &child);
+    mChildren.emplace(mChildren.begin() + static_cast<std::ptrdiff_t>(slot), &child);
+    return slot;
+}
+
+void ElementBase::makeFrontRoom()
+{
+    // As many slots as there are children, so that adding at the front costs amortised O(1), as at the back.
+    const std::size_t room = mChildren.size();
+    mChildren.insert(mChildren.begin(), room, Ref<ElementBase>());
+    mExtras->frontRoom = room;
+    mExtras->numberedChildren = room;
 }
 
 void ElementBase::removeChild(ElementBase& child)
@@ -70,16 +106,23 @@ void ElementBase::removeChild(ElementBase& child)
         window->forgetElement(child);
 
     if (const auto position = indexOfChild(child)) {
-        mChildren.erase(mChildren.begin() + child.mPosition);
-        mExtras->numberedChildren = std::min(mExtras->numberedChildren, *position);
-        ++mExtras->removedChildren;
+        Extras& extras = *mExtras;
+        if (*position == 0) {
+            mChildren[extras.frontRoom++] = nullptr;
+            extras.numberedChildren = std::max(extras.numberedChildren, extras.frontRoom);
+        } else {
+            mChildren.erase(mChildren.begin() + child.mPosition);
+            extras.numberedChildren = std::min<std::size_t>(extras.numberedChildren, child.mPosition);
+        }
+        ++extras.removedChildren;
     }
     child.invalidate();
 }
 
 int ElementBase::forEachChild(const std::function<int(ElementBase&)>& visit)
 {
-    for (const auto& child : Elements(mChildren)) {
+    const Children children = getChildren();
+    for (const auto& child : Elements(children.begin(), children.end())) {
         if (const int code = child->isAlive() ? visit(*child) : kQvOK)
             return code;
     }
@@ -97,7 +140,7 @@ bool ElementBase::containsElement(const ElementBase& element) const
 
 ElementBase* ElementBase::findElementByProperty(int id, const Variant& value, bool (*accept)(ElementBase&))
 {
-    for (const auto& child : mChildren) {
+    for (const auto& child : getChildren()) {
         if (value.isDefined() && child->read(id) == value) {
             if (!accept || accept(*child))
                 return child.get();
@@ -110,7 +153,7 @@ ElementBase* ElementBase::findElementByProperty(int id, const Variant& value, bo
 
 ElementBase* ElementBase::findElementOfClass(const String& className, const String& text, bool byName)
 {
-    for (const auto& child : mChildren) {
+    for (const auto& child : getChildren()) {
         if (child->getClassName() == className) {
             if (text.ucmp(byName ? child->getName() : child->read(kQvProperty_Text).toString()) == 0)
                 return child.get();
@@ -123,9 +166,10 @@ ElementBase* ElementBase::findElementOfClass(const String& className, const Stri
 
 UIWidget* ElementBase::findChildWidgetByInterface(int interfaceID, std::size_t& index) const
 {
-    for (; index < mChildren.size(); ++index) {
-        if (mChildren[index]->getAs(interfaceID))
-            return mChildren[index]->getWidget();
+    const Children children = getChildren();
+    for (; index < children.size(); ++index) {
+        if (children[index]->getAs(interfaceID))
+            return children[index]->getWidget();
     }
     return nullptr;
 }
@@ -135,7 +179,7 @@ ElementBase::Elements ElementBase::getRadioGroup()
     if (!mParent)
         return {this};
 
-    const Elements& siblings = mParent->mChildren;
+    const Children siblings = mParent->getChildren();
     const std::size_t position = mParent->indexOfChild(*this).value_or(siblings.size());
     const auto isRadioButton = [](const auto& sibling) {
         return sibling->getAs(kQvInterface_RadioButton) != nullptr;

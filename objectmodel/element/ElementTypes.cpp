@@ -82,8 +82,7 @@ bool ElementBase::isElementTypeRegistered(const String& type, const String& pare
 
 bool ElementBase::isValidChildType(const String& type) const
 {
-    static const String kAnyParent = kQvAnyParentClass;
-    return isElementTypeRegistered(type, kAnyParent);
+    return ElementRegistry::get().findChildType(getClassName(), type) != nullptr;
 }
 
 ElementBase* ElementBase::findPrototype(const String& name) const

@@ -21,6 +21,14 @@ bool EventHandlerData::isSameHandler(const EventHandlerData& other) const
     return capture == other.capture && engineName == other.engineName && handler == other.handler;
 }
 
+std::size_t EventHandlerData::hashHandler() const
+{
+    std::size_t hash = std::hash<ZtCore::String>()(engineName) ^ static_cast<std::size_t>(capture);
+    if (const ZtCore::ScriptObject* function = handler.getScriptObject())
+        return hash ^ std::hash<const void*>()(function);
+    return hash ^ (handler.isString() ? std::hash<ZtCore::String>()(handler.toString()) : 0);
+}
+
 void EventHandlerData::invoke(
     ZtCore::LiveObject& object, ZtCore::LiveObject& event, const ZtCore::String& type)
 {

@@ -35,6 +35,8 @@ struct EventHandlerData {
 
     /// Functions compare by identity, texts by their characters.
     bool isSameHandler(const EventHandlerData& other) const;
+    /// Equal for listeners with the same handler.
+    std::size_t hashHandler() const;
     /// What the handler throws is reported to its engine's host. Nothing runs once that engine is gone.
     void invoke(ZtCore::LiveObject& object, ZtCore::LiveObject& event, const ZtCore::String& type);
 

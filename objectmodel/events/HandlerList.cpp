@@ -27,21 +27,34 @@ void HandlerList::Use::catchUp()
 void HandlerList::Use::invokeHandlers(
     ZtCore::LiveObject& object, ZtCore::LiveObject& event, const ZtCore::String& type, bool capture)
 {
-    for (EventHandlerData& listener : mList->mListeners) {
-        if (listener.state == State::Active && listener.capture == capture && object.isValid())
-            listener.invoke(object, event, type);
+    for (auto entry = mList->mListeners.begin(); entry != mList->mListeners.end(); ++entry) {
+        if (entry->state == State::Active && entry->capture == capture && object.isValid())
+            mList->invoke(entry, object, event, type);
     }
+}
+
+void HandlerList::invoke(
+    Entry entry, ZtCore::LiveObject& object, ZtCore::LiveObject& event, const ZtCore::String& type)
+{
+    if (!entry->handler.isUndefined())
+        return entry->invoke(object, event, type);
+
+    // The listener learns its function, and is to be found by that.
+    forget(entry);
+    entry->invoke(object, event, type);
+    mIndex.insert(entry);
 }
 
 bool HandlerList::add(EventHandlerData listener)
 {
     // A listener that removed itself during the last dispatch must not pass for a duplicate.
     purge();
-    if (find(listener))
+    if (mIndex.contains(&listener))
         return false;
 
     mListeners.push_back(std::move(listener));
-    mDirty = true;
+    mChanged.push_back(std::prev(mListeners.end()));
+    mIndex.insert(mChanged.back());
     purge();
     return true;
 }
@@ -49,30 +62,36 @@ bool HandlerList::add(EventHandlerData listener)
 bool HandlerList::remove(const EventHandlerData& listener)
 {
     purge();
-    EventHandlerData* found = find(listener);
-    if (!found)
+    const auto found = mIndex.find(&listener);
+    if (found == mIndex.end())
         return false;
 
-    found->state = State::Removed;
-    mDirty = true;
+    // One that is added or removed already is among the changes.
+    if (std::exchange((*found)->state, State::Removed) == State::Active)
+        mChanged.push_back(*found);
     purge();
     return true;
 }
 
-EventHandlerData* HandlerList::find(const EventHandlerData& listener)
+void HandlerList::forget(Entry entry)
 {
-    const auto found =
-        std::ranges::find_if(mListeners, [&](const auto& other) { return other.isSameHandler(listener); });
-    return found != mListeners.end() ? &*found : nullptr;
+    const auto [first, last] = mIndex.equal_range(entry);
+    mIndex.erase(std::find(first, last, entry));
 }
 
 void HandlerList::purge()
 {
-    if (mDispatches > 0 || !std::exchange(mDirty, false))
+    if (mDispatches > 0)
         return;
-    mListeners.remove_if([](const auto& listener) { return listener.state == State::Removed; });
-    for (EventHandlerData& listener : mListeners)
-        listener.state = State::Active;
+    for (const Entry entry : mChanged) {
+        if (entry->state == State::Removed) {
+            forget(entry);
+            mListeners.erase(entry);
+        } else {
+            entry->state = State::Active;
+        }
+    }
+    mChanged.clear();
 }
 
 void HandlerList::visitReferences(ZtCore::ReferenceVisitor& visitor)

@@ -13,4 +13,9 @@ int CompatibilityDict::put(int id, const Variant& value, Error* error)
     });
 }
 
+bool CompatibilityDict::deleteProperty(const String& name)
+{
+    return !read(name).isDefined() && LiveObject::deleteProperty(name);
+}
+
 } // namespace Quorvel

@@ -8,6 +8,8 @@ namespace Quorvel {
 class CompatibilityDict : public LiveObject {
 public:
     int put(int id, const Variant& value, Error* error = nullptr) override;
+    /// A mode that has been set cannot be taken back either.
+    bool deleteProperty(const String& name) override;
 };
 
 } // namespace Quorvel

@@ -16,7 +16,7 @@ bool UIWidget::canFocus() const
 {
     if (mDelegate)
         return mDelegate->canFocus();
-    return mElement.hasFlag(kQvElementFlag_CanAcceptFocus) && getEnabled() && getVisible();
+    return mElement.hasFlag(kQvElementFlag_CanAcceptFocus) && isUsable();
 }
 
 bool UIWidget::passFocusToParent(bool forward, bool passUp)
@@ -29,7 +29,8 @@ bool UIWidget::passFocusToParent(bool forward, bool passUp)
 
 std::vector<Ref<ElementBase>> UIWidget::uiElementGetChildren() const
 {
-    return getElement().getChildren();
+    const ElementBase::Children children = getElement().getChildren();
+    return {children.begin(), children.end()};
 }
 
 ElementBase* UIWidget::uiElementGetParent() const

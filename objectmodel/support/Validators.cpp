@@ -40,6 +40,14 @@ double toFiniteNumber(const Variant& value)
     return number;
 }
 
+double toAnyNumber(const Variant& value)
+{
+    const double number = value.getDouble();
+    if (std::isnan(number))
+        throw RuntimeError(kQvError_BadArgument, value);
+    return number;
+}
+
 double toNumber(const Variant& value, bool nonNegative)
 {
     validateType(value, Variant::Type::Number);

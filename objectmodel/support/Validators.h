@@ -12,6 +12,8 @@ namespace Quorvel {
 void validateType(const Variant& value, Variant::Type type);
 /// Converts a value of any type.
 double toFiniteNumber(const Variant& value);
+/// Converts a value of any type, and refuses only what is no number at all (NaN): an infinity is a number.
+double toAnyNumber(const Variant& value);
 double toNumber(const Variant& value, bool nonNegative = false);
 double toNumberInRange(const Variant& value, double minimum, double maximum);
 int toInteger(const Variant& value);

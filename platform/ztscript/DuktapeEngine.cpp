@@ -193,6 +193,9 @@ int DuktapeEngine::runProtected(Error* error, Thunk thunk, void* body)
         return refuse(kErrInvalidObject, {}, error);
     if (!duk_check_stack(context, kWorkingSlots))
         return refuse(kErrTooDeep, {}, error);
+    // Refused before anything runs, so that a script waiting in a native call hears of it there.
+    if (Error* waiting = error ? error : getDeferredError(); waiting && mDepth >= kDeepestReentry)
+        return refuse(kErrTooDeep, {}, waiting);
 
     const Activation activation(*this);
     const ScopedValue depth(mDepth, mDepth + 1);

@@ -46,11 +46,12 @@ public:
     template <class Operation>
     void callNative(Operation operation);
 
-    /// Where a failing toString() or valueOf() is recorded, to be thrown when the native call that asked for
+    /// Where a failure that native code cannot answer with is recorded, such as a failing toString() or
+    /// valueOf(), or a handler refused for nesting too deeply, to be thrown when the native call that led to
     /// it returns; null outside any, and while the toolkit has called in since.
-    ZtCore::Error* getConversionError() const
+    ZtCore::Error* getDeferredError() const
     {
-        return mConversionDepth == ToolkitCall::getDepth() ? mConversionError : nullptr;
+        return mDeferredDepth == ToolkitCall::getDepth() ? mDeferredError : nullptr;
     }
 
     /// Grows whenever native code may have run: a call to a live object, or a collection. What the binding
@@ -82,9 +83,9 @@ private:
     std::function<void(const Failure&)> mErrorHandler;
     int mDepth = 0;
     std::uint64_t mNativeEpoch = 0;
-    ZtCore::Error* mConversionError = nullptr;
-    /// The nesting of toolkit calls when the native call that owns mConversionError began.
-    int mConversionDepth = 0;
+    ZtCore::Error* mDeferredError = nullptr;
+    /// The nesting of toolkit calls when the native call that owns mDeferredError began.
+    int mDeferredDepth = 0;
     /// Where a value that is no `Error` was last thrown.
     Failure mLastThrow;
 
@@ -124,17 +125,17 @@ void DuktapeEngine::callNative(Operation operation)
 {
     advanceNativeEpoch();
     ZtCore::Error error;
-    ZtCore::Error conversionError;
+    ZtCore::Error deferredError;
     int code = ZtCore::kErrOK;
     try {
-        const ScopedValue recording(mConversionError, &conversionError);
-        const ScopedValue depth(mConversionDepth, ToolkitCall::getDepth());
+        const ScopedValue recording(mDeferredError, &deferredError);
+        const ScopedValue depth(mDeferredDepth, ToolkitCall::getDepth());
         code = operation(&error);
     } catch (...) {
         code = translateCaughtException(error);
     }
-    if (!conversionError.isEmpty())
-        throwError(mHeap.getContext(), conversionError.getCode(), conversionError);
+    if (!deferredError.isEmpty())
+        throwError(mHeap.getContext(), deferredError.getCode(), deferredError);
     if (code != ZtCore::kErrOK)
         throwError(mHeap.getContext(), code, error);
 }

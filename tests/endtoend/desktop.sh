@@ -33,8 +33,10 @@ eventually() {
     done
 }
 
+SCREEN_WIDTH=1280 SCREEN_HEIGHT=800
+
 start_desktop() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 ${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24 -fbdir "$scratch" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
     desktop_pids+=($!)
     eventually test -s "$scratch/display"
     export DISPLAY=:$(<"$scratch/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch
@@ -79,12 +81,29 @@ expect_exit() {
     ! has_new_line || fail "more output than expected"
 }
 
+is_active_window() { xdotool getactivewindow &>/dev/null; }
 is_active() { window=$(xdotool getactivewindow 2>/dev/null) && [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
 is_shown() { window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); }
 
 # Each waits for the window with that title, and makes it the one that the functions below act on.
 use_active_window() { eventually is_active "$1"; }
 use_window() { eventually is_shown "$1"; }
+
+is_framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q =; }
+
+# locate_window TITLE: waits until the window is shown and framed, then sets X, Y, WIDTH and HEIGHT to the place
+# and size of its content on the screen, and LEFT, RIGHT, TOP and BOTTOM to the thickness of its frame.
+locate_window() {
+    use_window "$1"
+    eventually is_framed
+    local info
+    info=$(xwininfo -id "$window")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+    read -r LEFT RIGHT TOP BOTTOM <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+}
 
 # Coordinates are those of the window's content.
 move_mouse() { xdotool mousemove --window "$window" -- "$1" "$2"; }

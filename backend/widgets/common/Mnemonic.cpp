@@ -25,7 +25,9 @@ qelui::WideString Mnemonic::process(qelui::controls::UI_ControlView& label, cons
 {
     qelui::WideString displayText;
     const bool isMarked = label.UI_ProcessStringAndSetMnemonic(stringToHostView(text), displayText);
-    mShortcutChar = isMarked ? toUpperASCII(text[label.GetMnemonicLocation() + 1]) : 0;
+    // A text without a marker leaves the key as it was, as the element's `shortcutKey` does.
+    if (isMarked)
+        mShortcutChar = toUpperASCII(text[label.GetMnemonicLocation() + 1]);
     mLabel = &label;
     return displayText;
 }
@@ -38,8 +40,9 @@ bool Mnemonic::isTypedBy(const qelui::ui::UI_Node& target, const qelui::ui::Keyb
         return false;
     if (isInTextEdit(&target) && !event.GetModKey().Has(qelui::ui::ModKey::Alt))
         return false;
-    return mLabel->GetDisplayMnemonic() && !mLabel->UI_IsDisabled() && mLabel->UI_IsShown()
-        && mLabel->UI_AreAllParentsVisible();
+    // Not the label's GetDisplayMnemonic(), which asks for a marker in its present text as well.
+    return qelui::controls::UI_ControlView::AreMnemonicsShown() && !mLabel->UI_IsDisabled()
+        && mLabel->UI_IsShown() && mLabel->UI_AreAllParentsVisible();
 }
 
 } // namespace Quorvel

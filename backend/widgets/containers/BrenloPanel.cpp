@@ -3,6 +3,7 @@
 #include "backend/drawing/Brenlo_UIFont.h"
 #include "backend/widgets/containers/BrenloTabView.h"
 #include "backend/widgets/containers/BrenloTabbedPanel.h"
+#include "elements/containers/PanelElement.h"
 #include "elements/drawing/UIBrush.h"
 
 namespace Quorvel {
@@ -118,10 +119,14 @@ void BrenloPanel::layoutChildren()
         getNode().SetTopInset(getFrameTop());
     }
 
+    // Old scripts that place the children from the outer corner leave room for the frame themselves.
+    const auto* panel = getElement().as<PanelElement>();
+    const bool fromOuterCorner = panel && panel->placesChildrenFromOuterCorner();
+    const double left = fromOuterCorner ? 0 : kInset;
+    const double top = fromOuterCorner ? 0 : mHasTitle ? getFrameTop() + kLineWidth : kInset;
     const Rect bounds = getBounds();
-    const double top = mHasTitle ? getFrameTop() + kLineWidth : kInset;
     mContentNode->UI_SetLocalRectF(
-        toHostRect({kInset, top, bounds.width() - kInset, bounds.height() - kInset}));
+        toHostRect({left, top, bounds.width() - kInset, bounds.height() - kInset}));
 }
 
 int BrenloPanel::getFrameTop() const

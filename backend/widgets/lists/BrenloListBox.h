@@ -70,7 +70,7 @@ private:
     Size measureCell(const BrenloTreeItem& item, int column, TextMeasure measure) const;
     Size measureColumns(const BrenloTreeItem& item) const;
     Size getFrameAllowance() const;
-    void growRows(const Row::Rows& rows);
+    void growRows(const Row::ChildRows& rows);
 
     // What the control asks and reports.
 

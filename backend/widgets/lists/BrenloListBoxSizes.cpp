@@ -126,7 +126,7 @@ void BrenloListBox::growCell(const BrenloTreeItem& item, int column)
     tree.InvalidateCells();
 }
 
-void BrenloListBox::growRows(const Row::Rows& rows)
+void BrenloListBox::growRows(const Row::ChildRows& rows)
 {
     for (const Row* row : rows) {
         for (int column = 0; column < getNode().GetNumberOfColumns(); ++column)

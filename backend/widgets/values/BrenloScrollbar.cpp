@@ -14,9 +14,13 @@ Orientation orientationOf(double width, double height)
     return height > width ? Orientation::Vertical : Orientation::Horizontal;
 }
 
+// A preferred size that the script has not given would be measured now, before the element has its widget,
+// and kept.
 Orientation initialOrientationOf(ElementBase& element)
 {
     for (const int id : {kQvProperty_Size, kQvProperty_PreferredSize}) {
+        if (id == kQvProperty_PreferredSize && !element.hasPropertyValue(id))
+            break;
         const Variant value = element.read(id);
         if (const auto* size = value.as<Dimension>())
             return orientationOf(size->getSize().width, size->getSize().height);

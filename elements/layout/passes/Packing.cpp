@@ -54,7 +54,7 @@ void positionChildrenV2(LayoutItems& items, const LayoutSettings& settings, Leng
     }
 }
 
-void measureChildOverlaps(const ElementBase::Elements& children, LayoutSettings& settings)
+void measureChildOverlaps(ElementBase::Children children, LayoutSettings& settings)
 {
     Insets previous;
     for (const Ref<ElementBase>& child : children) {

@@ -12,6 +12,6 @@ Lengths getPackedExtent(const LayoutItems& items, const LayoutSettings& settings
 void positionChildrenV2(LayoutItems& items, const LayoutSettings& settings, Lengths content);
 
 /// Widens the settings' margins and spacing to what the children's outsets need.
-void measureChildOverlaps(const ElementBase::Elements& children, LayoutSettings& settings);
+void measureChildOverlaps(ElementBase::Children children, LayoutSettings& settings);
 
 } // namespace Quorvel

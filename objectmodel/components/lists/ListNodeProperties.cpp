@@ -57,7 +57,8 @@ void removeItem(ElementBase& list, ElementBase& item)
 
 void removeAllItems(ElementBase& list)
 {
-    const ElementBase::Elements items = list.getChildren();
+    const ElementBase::Children children = list.getChildren();
+    const ElementBase::Elements items(children.begin(), children.end());
     for (auto item = items.rbegin(); item != items.rend(); ++item)
         removeItem(list, **item);
 }

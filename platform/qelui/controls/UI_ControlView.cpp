@@ -48,10 +48,15 @@ bool UI_ControlView::UI_ProcessStringAndSetMnemonic(WideStringView text, WideStr
     return mMarkerIndex != kNoMnemonic;
 }
 
-bool UI_ControlView::GetDisplayMnemonic() const
+bool UI_ControlView::AreMnemonicsShown()
 {
     const ui::UI_NodeManager* manager = ui::UI_NodeManager::Get();
-    return mMarkerIndex != kNoMnemonic && manager && manager->AreMnemonicsEnabled();
+    return manager && manager->AreMnemonicsEnabled();
+}
+
+bool UI_ControlView::GetDisplayMnemonic() const
+{
+    return mMarkerIndex != kNoMnemonic && AreMnemonicsShown();
 }
 
 QString UI_ControlView::MarkMnemonic(WideStringView displayText) const

@@ -32,7 +32,9 @@ public:
     /// The index of the mnemonic's marker in the text that was last processed.
     size_t GetMnemonicLocation() const { return mMarkerIndex; }
 
-    /// Whether the control has a mnemonic and mnemonics are enabled. Acting on it is left to the client.
+    /// Whether controls underline their mnemonics and react to them.
+    static bool AreMnemonicsShown();
+    /// Whether the control has a mnemonic and mnemonics are shown. Acting on it is left to the client.
     bool GetDisplayMnemonic() const;
 
 protected:

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <optional>
 
 namespace qelui::controls {
 
@@ -29,7 +30,37 @@ protected:
     }
 };
 
-using LineEdit = WithOptionalFocusFrame<QLineEdit>;
+UI_TextEdit::Selection SelectionOf(const QLineEdit& line)
+{
+    if (line.hasSelectedText())
+        return {static_cast<size_t>(line.selectionStart()), static_cast<size_t>(line.selectionEnd())};
+    const auto caret = static_cast<size_t>(line.cursorPosition());
+    return {caret, caret};
+}
+
+// Qt drops the selection of a line that loses the focus to another control, and a button that replaces the
+// selected text is clicked just then: the selection as it was is kept until the focus comes back.
+class LineEdit : public WithOptionalFocusFrame<QLineEdit> {
+public:
+    std::optional<UI_TextEdit::Selection> keptSelection;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        keptSelection.reset();
+        QLineEdit::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        // For these Qt keeps the selection itself, and a context menu may still change it.
+        const bool keepsItself =
+            event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+        if (!keepsItself)
+            keptSelection = SelectionOf(*this);
+        QLineEdit::focusOutEvent(event);
+    }
+};
 
 // Has the frame of a single line, since Qt's frame for several does not show the focus.
 class LinesEdit : public WithOptionalFocusFrame<QPlainTextEdit> {
@@ -111,12 +142,11 @@ void UI_TextEdit::SetValue(WideStringView text)
 
 UI_TextEdit::Selection UI_TextEdit::GetSelection() const
 {
-    const auto between = [](size_t start, size_t end) { return Selection{start, end}; };
     if (mLines)
-        return between(mLines->textCursor().selectionStart(), mLines->textCursor().selectionEnd());
-    if (mLine->hasSelectedText())
-        return between(mLine->selectionStart(), mLine->selectionEnd());
-    return between(mLine->cursorPosition(), mLine->cursorPosition());
+        return {static_cast<size_t>(mLines->textCursor().selectionStart()),
+            static_cast<size_t>(mLines->textCursor().selectionEnd())};
+    const auto& line = GetWidgetAs<LineEdit>();
+    return line.keptSelection ? *line.keptSelection : SelectionOf(line);
 }
 
 void UI_TextEdit::SetSelection(Selection selection)
@@ -129,11 +159,15 @@ void UI_TextEdit::SetSelection(Selection selection)
         cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         mLines->setTextCursor(cursor);
-    } else if (start == end) {
-        mLine->setCursorPosition(start);
-    } else {
-        mLine->setSelection(start, end - start);
+        return;
     }
+
+    if (start == end)
+        mLine->setCursorPosition(start);
+    else
+        mLine->setSelection(start, end - start);
+    if (auto& line = GetWidgetAs<LineEdit>(); line.keptSelection)
+        line.keptSelection = SelectionOf(line);
 }
 
 void UI_TextEdit::SetAlignment(penrake::TextAlignment alignment)

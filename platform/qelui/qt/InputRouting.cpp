@@ -20,6 +20,11 @@ using namespace ui;
 // The event that is being sent on by this file, and must not be routed again.
 const QEvent* sPassedOn = nullptr;
 
+// Qt sends the moves of a drag to the node that was pressed, and tells it that the mouse has left only once
+// the button is let go. This is that node while the drag is outside it, or after it ended there until Qt
+// tells the leave; it is compared, never followed.
+const UI_Node* sLeftWhileHeld = nullptr;
+
 void PassOn(QWidget& receiver, QEvent& event)
 {
     const QScopedValueRollback<const QEvent*> passing(sPassedOn, &event);
@@ -115,6 +120,23 @@ void ReleaseOutside(QWidget& receiver, const QSinglePointEvent& release)
     PassOn(receiver, event);
 }
 
+// Tells the target that the mouse has left it when a drag takes it outside; the moves out there are the
+// control's own. The move that comes back in is the target's again, and enters it anew.
+bool IsDraggedOutside(UI_Node& target, const QSinglePointEvent& event, QPointF position)
+{
+    if (event.type() == QEvent::MouseButtonPress)
+        sLeftWhileHeld = nullptr;
+    if (event.type() != QEvent::MouseMove || event.buttons() == Qt::NoButton)
+        return false;
+
+    const bool outside = !target.GetWidget().rect().contains(position.toPoint());
+    const bool wasOutside = sLeftWhileHeld == &target;
+    sLeftWhileHeld = outside ? &target : nullptr;
+    if (outside && !wasOutside)
+        target.GetBridge().mouse(target, {PointerAction::Leave, MouseButton::None, ToPointF(position), 0, 0});
+    return outside;
+}
+
 bool TakesTabFocus(const QWidget& widget)
 {
     return (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() && widget.isVisibleTo(widget.window());
@@ -156,6 +178,8 @@ bool RouteMouse(UI_Node& node, QWidget& receiver, QSinglePointEvent& event)
 
     const CallbackScope scope(node);
     const QPointF position = target->GetWidget().mapFromGlobal(receiver.mapToGlobal(event.position()));
+    if (IsDraggedOutside(*target, event, position))
+        return false;
     if (!target->GetBridge().mouse(*target, ToMouseEvent(event, ToPointF(position))))
         return false;
     if (event.type() == QEvent::MouseButtonRelease)
@@ -166,7 +190,7 @@ bool RouteMouse(UI_Node& node, QWidget& receiver, QSinglePointEvent& event)
 
 void RouteLeave(UI_Node& node)
 {
-    if (!node.GetBridge().mouse || node.UI_IsDisabled())
+    if (std::exchange(sLeftWhileHeld, nullptr) == &node || !node.GetBridge().mouse || node.UI_IsDisabled())
         return;
     const PointF position = ToPointF(node.GetWidget().mapFromGlobal(QCursor::pos()));
     node.GetBridge().mouse(node, {PointerAction::Leave, MouseButton::None, position, 0, 0});

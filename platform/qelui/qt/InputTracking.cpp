@@ -27,6 +27,24 @@ struct HeldInput {
 HeldInput sHeld;
 quint32 sNativeModifiers = 0;
 
+quint32 LockMaskOf(VirtualKey key)
+{
+    return key == VirtualKey::CapsLock ? kCapsLockMask : key == VirtualKey::NumLock ? kNumLockMask : 0;
+}
+
+// X tells the lock keys as they were before the event. A lock key changes its state as it is pressed, and
+// keeps the new one until it is pressed again, though X may unlock it only as it is let go.
+quint32 LocksAfter(const KeyboardEvent& key, const QKeyEvent& event)
+{
+    const quint32 before = event.nativeModifiers();
+    const quint32 mask = LockMaskOf(key.GetOSCode());
+    if (!mask)
+        return before;
+    if (key.IsActionKeyUp() || event.isAutoRepeat())
+        return (before & ~mask) | (sNativeModifiers & mask);
+    return before ^ mask;
+}
+
 bool IsModifierDown(ModKey modifier)
 {
     // Outside a callback the last event may be long past, as when the host starts a script from its menu.
@@ -44,7 +62,7 @@ void qt::TrackKey(const KeyboardEvent& key, const QKeyEvent& event)
     else if (key.GetOSCode() != VirtualKey::None)
         sHeld.keys.insert(key.GetOSCode());
     sHeld.modifiers = key.GetModKey();
-    sNativeModifiers = event.nativeModifiers();
+    sNativeModifiers = LocksAfter(key, event);
 }
 
 void qt::TrackMouse(const QSinglePointEvent& event)

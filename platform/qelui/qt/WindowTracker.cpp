@@ -1,11 +1,14 @@
 #include "qelui/qt/WindowTracker.h"
 
 #include "qelui/events/CallbackScope.h"
+#include "qelui/qt/ActivationReporter.h"
+#include "qelui/qt/FrameExtents.h"
 #include "qelui/qt/InputTracking.h"
 #include "qelui/qt/NodeBridge.h"
 #include "qelui/qt/WindowCapture.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
@@ -21,7 +24,14 @@ using ui::OS_Event;
 constexpr QSize kSmallestWindow(1, 1);
 constexpr QSize kLargestWindow(16384, 16384);
 constexpr auto kLongestWaitForExposure = 2s;
+// A desktop may leave some changes unanswered; those must not hide a later move of the user's.
+constexpr std::size_t kMostAwaitedEchoes = 16;
+// A window manager that takes the question answers at once; one that is busy must not hold up the script.
+constexpr auto kLongestWaitForFrameExtents = 200ms;
 
+// The frames that the desktop gives windows of each look, learnt from the first of them; null when the
+// desktop would not tell. A maximized window is not a measure of its look.
+QHash<Qt::WindowFlags::Int, std::optional<QMargins>> sMarginsByLook;
 QMargins sLastKnownMargins;
 
 bool IsExposed(const QWidget& window)
@@ -40,15 +50,51 @@ WindowTracker::WindowTracker(ui::OS_Window& window, ui::WindowStyles styles, QWi
     , mRequestedSize(mReported.size())
 {
     window.GetWidget().installEventFilter(this);
+    ActivationReporter::Add(*this);
+}
+
+WindowTracker::~WindowTracker()
+{
+    ActivationReporter::Remove(*this);
+}
+
+const QWidget* WindowTracker::GetWindowWidget() const
+{
+    return &mWindow.GetWidget();
+}
+
+void WindowTracker::ReportActivation(bool active)
+{
+    const ui::CallbackScope scope(mWindow);
+    mReport(active ? OS_Event::Activate : OS_Event::Deactivate);
 }
 
 QMargins WindowTracker::GetFrameMargins() const
 {
+    return GetKnownFrameMargins().value_or(sLastKnownMargins);
+}
+
+std::optional<QMargins> WindowTracker::GetKnownFrameMargins() const
+{
     if (!mStyles.Has(ui::WindowStyle::Caption))
-        return {};
-    if (IsExposed(mWindow.GetWidget()))
-        sLastKnownMargins = mWindow.GetWidget().windowHandle()->frameMargins();
-    return sLastKnownMargins;
+        return QMargins();
+    QWidget& widget = mWindow.GetWidget();
+    const Qt::WindowFlags::Int look = widget.windowFlags().toInt();
+    if (IsExposed(widget)) {
+        sLastKnownMargins = widget.windowHandle()->frameMargins();
+        if (widget.windowState() == Qt::WindowNoState)
+            sMarginsByLook.insert(look, sLastKnownMargins);
+        return sLastKnownMargins;
+    }
+    // The host's window is the host's to make.
+    if (mWindow.UI_IsHosts())
+        return std::nullopt;
+    auto known = sMarginsByLook.find(look);
+    if (known == sMarginsByLook.end())
+        known = sMarginsByLook.insert(look, FrameExtents::Learn(widget, kLongestWaitForFrameExtents));
+    if (*known)
+        sLastKnownMargins = **known;
+    return *known;
 }
 
 bool WindowTracker::HasFixedSize() const
@@ -59,6 +105,7 @@ bool WindowTracker::HasFixedSize() const
 void WindowTracker::Place(QSize size, std::optional<QPoint> origin, bool byFrame)
 {
     QWidget& widget = mWindow.GetWidget();
+    const QRect before = widget.geometry();
     mRequestedSize = size.expandedTo(kSmallestWindow).boundedTo(kLargestWindow);
     {
         const QScopedValueRollback placing(mPlacing, true);
@@ -70,11 +117,15 @@ void WindowTracker::Place(QSize size, std::optional<QPoint> origin, bool byFrame
             widget.resize(mRequestedSize);
     }
     if (origin) {
-        const QMargins margins = GetFrameMargins();
         mFrameOrigin.reset();
-        if (byFrame && !widget.isVisible())
+        // Unless the frame is known, the desktop is told to place it, and the content goes where it falls.
+        if (byFrame && !widget.isVisible() && !GetKnownFrameMargins()) {
+            const QMargins margins = GetFrameMargins();
             mFrameOrigin = *origin - QPoint(margins.left(), margins.top());
+        }
     }
+    if (widget.internalWinId() && widget.geometry() != before)
+        AwaitEcho(widget.geometry());
     ReportGeometry(false);
 }
 
@@ -162,22 +213,26 @@ bool WindowTracker::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-        if (!mPlacing && !IsDetour(*event))
-            ReportGeometry(event->spontaneous() && mPainted && !mWindow.UI_IsMaximized());
+        if (mPlacing || IsDetour(*event) || IsHalfTold(*event))
+            break;
+        if (event->spontaneous())
+            ReportDesktopGeometry();
+        else
+            ReportGeometry(false);
         break;
     case QEvent::Paint:
         if (!std::exchange(mPainted, true))
             ReportAppearance();
         break;
     case QEvent::WindowStateChange:
-        ReportState();
+        ReportState(static_cast<const QWindowStateChangeEvent&>(*event));
         break;
     case QEvent::WindowActivate:
-        mReport(OS_Event::Activate);
+        ActivationReporter::Changed();
         break;
     case QEvent::WindowDeactivate:
         ForgetHeldInput();
-        mReport(OS_Event::Deactivate);
+        ActivationReporter::Changed();
         break;
     case QEvent::Close:
         return RequestClose(*event);
@@ -194,11 +249,42 @@ bool WindowTracker::IsDetour(const QEvent& event) const
         && mWindow.GetWidget().testAttribute(Qt::WA_Moved);
 }
 
+// Qt tells the new size and the new place of one change apart, and the widget has both only after the second.
+bool WindowTracker::IsHalfTold(const QEvent& event) const
+{
+    const QWidget& widget = mWindow.GetWidget();
+    return event.spontaneous() && widget.windowHandle()
+        && widget.windowHandle()->geometry() != widget.geometry();
+}
+
 void WindowTracker::ReportAppearance()
 {
     // A detour may have ended elsewhere. That is told later, since the client must not act during a paint.
     QTimer::singleShot(0, this, [this] { ReportGeometry(false); });
     mReport(OS_Event::Framed);
+}
+
+void WindowTracker::AwaitEcho(const QRect& placed)
+{
+    if (mEchoes.size() == kMostAwaitedEchoes)
+        mEchoes.erase(mEchoes.begin());
+    mEchoes.push_back(placed);
+}
+
+void WindowTracker::ReportDesktopGeometry()
+{
+    // The desktop answers each change that the program made with the geometry it then had, some time later.
+    // Those were told when they were made; the window is back where the program put it by the last answer.
+    // Qt gives the widget only the part of an answer that differs from the one before, so the answer is
+    // read from the native window.
+    const QRect now = mWindow.GetWidget().windowHandle()->geometry();
+    if (const auto echo = std::ranges::find(mEchoes, now); echo != mEchoes.end()) {
+        mEchoes.erase(mEchoes.begin(), echo + 1);
+        return;
+    }
+    mEchoes.clear();
+    const bool followsState = std::exchange(mAwaitingStateGeometry, false);
+    ReportGeometry(mPainted && !followsState && !mWindow.UI_IsMaximized());
 }
 
 void WindowTracker::ReportGeometry(bool byUser)
@@ -218,12 +304,16 @@ void WindowTracker::ReportGeometry(bool byUser)
     }
 }
 
-void WindowTracker::ReportState()
+void WindowTracker::ReportState(const QWindowStateChangeEvent& event)
 {
     const ui::CallbackScope scope(mWindow);
     if (HasFixedSize())
         Place(mRequestedSize, std::nullopt);
-    mReport(OS_Event::Size);
+    // Maximizing and restoring resize the window once the desktop has done it, and that tells the new state.
+    const bool resizes = (event.oldState() ^ mWindow.GetWidget().windowState()).testFlag(Qt::WindowMaximized);
+    mAwaitingStateGeometry = resizes && mWindow.GetWidget().isVisible();
+    if (!mAwaitingStateGeometry)
+        mReport(OS_Event::Size);
 }
 
 bool WindowTracker::RequestClose(QEvent& event)

@@ -39,7 +39,7 @@ template <class Body>
 void Handle::convert(Body body)
 {
     // After one failure the call is lost, and trying again at each level of a recursion would never end.
-    Error* error = mEngine.getConversionError();
+    Error* error = mEngine.getDeferredError();
     if (!mValue || (error && !error->isEmpty()))
         return;
     mEngine.run(error, [&](duk_context* context) {

@@ -186,6 +186,15 @@ TEST(RootObject, FailsWithoutAnInvokeFunctionAndLeavesNothing)
     EXPECT_FALSE(UI_NodeManager::Get());
 }
 
+TEST(RootObject, SaysThatAWindowLacksItsFont)
+{
+    const auto quorvel = newQuorvel();
+    ASSERT_EQ(quorvel->start(nullptr), kQvOK);
+    ScriptRunner().run(R"(assertThrows(1, function () { new Window("palette"); },
+        "the host registered no application font for palette windows, nor one for dialog windows"))");
+    quorvel->exit(nullptr);
+}
+
 TEST(RootObject, RefusesASecondStart)
 {
     const auto quorvel = newQuorvel();

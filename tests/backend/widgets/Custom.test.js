@@ -21,11 +21,12 @@ test("a button shows the picture for its state, and is clicked through it", func
     assertEqual(pixelAt(button), 0x00ff00);
 });
 
-test("a bounded value tells of a new value, but not of new limits", function () {
+test("a bounded value tells of a new value, once its limits are stored, but not of new limits alone", function () {
     var gauge = new Window("palette").add("customBoundedValue"), seen = [];
-    gauge.onChange = function () { seen.push(gauge.value); };
+    gauge.onChange = function () { seen.push([gauge.value, gauge.minvalue, gauge.maxvalue]); };
     gauge.maxvalue = 80;
     gauge.value = 30;
     gauge.maxvalue = 20;
-    assertEqual(seen, [30, 20]);
+    gauge.minvalue = 25;
+    assertEqual(seen, [[30, 0, 80], [20, 0, 20], [25, 25, 25]]);
 });

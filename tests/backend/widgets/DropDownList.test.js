@@ -114,6 +114,15 @@ test("a choice in the pop-up notifies once, by mouse and by key", function () {
     assertEqual([list.selection.text, list.takeLog()], ["One", ["One"]]);
 });
 
+test("the open pop-up follows its window", function () {
+    var list = showList(["One", "Two"]), window = list.window;
+    pressKey(list, "Space");
+    window.location = [window.location.x + 120, window.location.y + 80];
+    settle();
+    click(list, row(list, 1));
+    assertEqual(list.takeLog(), ["Two"]);
+});
+
 test("a handler may empty or remove the list, however the choice was made", function () {
     each([[["Down"]], [["End"]], [["T"]], [["Space", "Down", "Return"]]], function (keys) {
         var list = showList(["One", "Two"]), palette = list.window;

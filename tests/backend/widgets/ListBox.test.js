@@ -62,6 +62,15 @@ test("a multiple selection is added to by scripts, and follows Ctrl and Shift", 
     click(list, row(1));
     assertEqual(list.takeLog(), ["e", "a,e", "a,b,d", "a,d", "d", "a,b,d,e", "b"]);
     assertEqual([list.items[0].selected, list.items[1].selected, list.selection], [false, true, [list.items[1]]]);
+
+    // A click on a disabled item leaves where the next Shift selection starts.
+    each([[function () { click(list, row(4), "Shift"); }, "b,d,e"], [function () { pressKey(list, "Shift+Down"); }, "b,d"]],
+        function (extend, selected) {
+            click(list, row(1));
+            click(list, row(2));
+            extend();
+            assertEqual(list.takeLog().pop(), selected);
+        });
 });
 
 test("the keys start at the first item, pass over disabled ones and find a typed text", function () {
@@ -218,6 +227,9 @@ test("the preferred size has room for the largest item in every row, and for the
     table.items[0].subItems[0].text = "wider than its column";
     assertEqual(table.itemSize, [long.width + 8 + 30 + 9 + 7, height]);
     assert(table.preferredSize.height > 2 * height + 15 - 4);
+    palette.show();
+    assertThrows(-36, function () { table.columns.titles[0] = "X"; });
+    assertEqual(table.columns.titles[0], "a long text");
 
     var tree = palette.add("treeview", undefined, ["a"]);
     tree.items[0].checked = false;

@@ -66,7 +66,7 @@ test("a mnemonic focuses its button or tells its handler, while the button can b
     });
     save.text = "Save";
     focusesSave("Alt+A");
-    assertEqual(told, 1);
+    assertEqual([told, save.shortcutKey], [2, "A"]);
 });
 
 test("the text takes the colour of the pen for the button's state, until that is cleared", function () {

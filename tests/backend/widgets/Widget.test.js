@@ -32,6 +32,24 @@ test("the mouse gives events in order, in the element's coordinates", function (
     assertEqual(log, ["mouseover 1 2", "mousedown 1 2", "mousemove 3 4", "click 3 4", "mouseup 3 4", "mouseout"]);
 });
 
+test("a drag that leaves the element tells so at once, and gives no click", function () {
+    each([
+        [[120, 4], [3, 4], ["mouseout", "mouseover", "mouseup", "mouseout"]],
+        [[120, 4], [120, 4], ["mouseout", "mouseup"]]
+    ], function (out, release, expected) {
+        var view = newShownView(), log = [];
+        moveMouse(view, [1, 2]);
+        pressMouse(view, [1, 2]);
+        listen(view, ["mouseover", "mousemove", "mouseout", "click", "mouseup"], log);
+        moveMouse(view, out);
+        moveMouse(view, release);
+        releaseMouse(view, release);
+        moveMouse(view, [130, 4]);
+        assertEqual(log, expected, "released at " + release);
+        view.window.close();
+    });
+});
+
 test("a prevented press or key does not reach the control", function () {
     var button = newShownView("button"), clicks = 0, keys = [], prevents = true;
     button.onClick = function () { clicks++; };

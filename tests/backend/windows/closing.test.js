@@ -31,25 +31,26 @@ test("each way of closing a dialog gives its result, and asks onClose as often a
     });
 });
 
-test("a dialog that its onShow handler hides or closes does not wait for the user", function () {
-    each([[function (d) { d.hide(); }, 0], [function (d) { d.close(5); }, 5]], function (act, result) {
-        var dialog = new Window("dialog");
-        dialog.onShow = function () { act(dialog); };
-        assertEqual([dialog.show(), dialog.visible], [result, false], act.toString());
+test("a window that its onShow handler hides or closes stays hidden, and a dialog does not wait for the user", function () {
+    function hide(w) { w.hide(); }
+    function close(w) { w.close(5); }
+    each([["dialog", hide, 0], ["dialog", close, 5], ["palette", hide, 0], ["palette", close, 0]], function (type, act, result) {
+        var window = new Window(type);
+        window.onShow = function () { act(window); };
+        var shown = window.show();
+        settle();
+        assertEqual([shown, window.visible], [result, false], type + " " + act.name);
     });
 });
 
-test("a dialog hidden while it goes on screen shows again, and its user can close it", function () {
-    var dialog = new Window("dialog");
-    dialog.onMove = dialog.onResize = function () { dialog.hide(); };
-    dialog.show();
-    dialog.onMove = dialog.onResize = undefined;
-    var visible;
-    whenIdle(function () {
-        visible = dialog.visible;
-        clickCloseBox(dialog);
-    });
-    assertEqual([dialog.show(), visible], [2, true]);
+test("a dialog that nobody moves is told no move while it goes on screen, and its user can close it", function () {
+    var dialog = new Window("dialog"), told = [];
+    dialog.onMove = dialog.onResize = function () {
+        told.push(dialog.visible);
+        dialog.hide();
+    };
+    whenIdle(function () { clickCloseBox(dialog); });
+    assertEqual([dialog.show(), told], [2, []]);
 });
 
 test("the close key needs its modifiers", function () {
@@ -66,6 +67,20 @@ test("a dialog that closes in onShow returns, and can be shown again with workin
     dialog.show();
     dialog.onShow = undefined;
     whenIdle(function () { click(ok); });
+    assertEqual(dialog.show(), 1);
+});
+
+test("Return presses an OK button that came after the dialog's first showing", function () {
+    var dialog = new Window("dialog");
+    dialog.onShow = function () { dialog.close(); };
+    dialog.show();
+    dialog.onShow = undefined;
+    dialog.add("button", undefined, "OK");
+    whenIdle(function () {
+        pressKey(dialog, "Return");
+        if (dialog.visible)
+            dialog.close(9);
+    });
     assertEqual(dialog.show(), 1);
 });
 

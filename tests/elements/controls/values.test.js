@@ -22,7 +22,7 @@ test("the arguments give the value and its limits, and the value is held to them
 
 test("a scroll bar jumps a fifth of its first range", function () {
     var window = new Window("palette");
-    each([[0, 200, 40], [10, 13, 0], [-1e12, 1e12, 858993459]], function (minimum, maximum, jump) {
+    each([[0, 200, 40], [10, 13, 0], [0, 3e9, 6e8], [-1e12, 1e12, 4e11]], function (minimum, maximum, jump) {
         var bar = window.add("scrollbar", undefined, 0, minimum, maximum);
         assertEqual([bar.stepdelta, bar.jumpdelta], [1, jump]);
     });
@@ -33,4 +33,19 @@ test("a progress bar always begins at 0", function () {
     assertEqual(rangeOf(bar), [5, 0, 100]);
     bar.value = -5;
     assertEqual(bar.value, 0);
+});
+
+test("what is no number is refused, and the old value kept", function () {
+    var window = new Window("palette");
+    // A delta must be of the type number as well.
+    each([
+        ["slider", "value", 19], ["slider", "minvalue", 19], ["slider", "maxvalue", 19],
+        ["scrollbar", "stepdelta", 47], ["scrollbar", "jumpdelta", 47], ["progressbar", "value", 19],
+        ["progressbar", "maxvalue", 19], ["customBoundedValue", "value", 19]
+    ], function (type, property, codeForText) {
+        var control = window.add(type), old = control[property];
+        assertThrows(19, function () { control[property] = NaN; });
+        assertThrows(codeForText, function () { control[property] = "abc"; });
+        assertEqual(control[property], old);
+    });
 });

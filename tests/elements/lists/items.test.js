@@ -32,6 +32,27 @@ test("add inserts at an index, and find, index and the conversions follow", func
     assertEqual([String(list.items[3]), Number(list.items[3])], ["c", 3]);
 });
 
+test("items added and removed at either end keep their order and their indices", function () {
+    each(["listbox", "dropdownlist", "treeview"], function (type) {
+        var list = newList(type, ["m"]);
+        list.add("item", "b", 0);
+        list.add("item", "a", 0);
+        list.add("item", "z");
+        list.remove(0);
+        list.add("item", "a", 0);
+        list.add("item", "n", 3);
+        list.remove(list.items[0]);
+        list.remove(0);
+        list.add("item", "l", 0);
+        assertEqual([listOf(list, "text").join(""), listOf(list, "index"), list.find("n").index],
+            ["lmnz", [0, 1, 2, 3], 2]);
+        list.removeAll();
+        list.add("item", "x", 0);
+        list.add("item", "w", 0);
+        assertEqual(listOf(list, "text"), ["w", "x"]);
+    });
+});
+
 test("bad arguments fail and change nothing", function () {
     var list = newList("listbox", ["a"]), tree = newList("treeview", ["a"]), other = newList("treeview", ["a"]);
     each([

@@ -40,6 +40,28 @@ test("a dialog finds its default and cancel buttons, and forgets removed ones", 
     dialog.show();
 });
 
+test("a dialog without an OK button looks for one again at its next showing", function () {
+    var dialog = new Window("dialog"), seen = [];
+    dialog.whileModal = function () { seen.push([dialog.defaultElement, shown(dialog).defaultText]); dialog.close(); };
+    dialog.show();
+    var ok = dialog.add("button", undefined, "OK");
+    dialog.show();
+    assertEqual(seen, [[undefined, undefined], [ok, "OK"]]);
+});
+
+test("a handler that shows its palette again hears in its own try when that nests too deeply", function () {
+    var palette = new Window("palette"), caught = [];
+    palette.onShow = function () {
+        try {
+            palette.show();
+        } catch (e) {
+            caught.push(e.number);
+        }
+    };
+    palette.show();
+    assertEqual(caught, [27]);
+});
+
 test("a dialog can be shown again", function () {
     var dialog = new Window("dialog"), field = dialog.add("edittext", undefined, "first"), seen = [];
     dialog.add("button", undefined, "OK");

@@ -35,11 +35,12 @@ TEST_F(Element, HostRegistersATypeAndHearsOfItsElements)
     EXPECT_EQ(button.findPrototype("group:KNOB"), &button.getElement());
 
     run(R"(var w = new Window("palette"), group = w.add("group");
-        assertThrows(502, function () { w.add("knob"); }))");
+        assertThrows(502, function () { w.add("knob"); });
+        group.remove(group.add("knob")))");
     ASSERT_EQ(button.registerElementType("dial", &watcher, nullptr), kQvOK);
     run("group.remove(group.add('dial'))");
-    EXPECT_EQ(
-        watcher.messages, (std::vector{ElementBase::kQvMsgCreateElement, ElementBase::kQvMsgDestroyElement}));
+    constexpr int kCreated = ElementBase::kQvMsgCreateElement, kDestroyed = ElementBase::kQvMsgDestroyElement;
+    EXPECT_EQ(watcher.messages, (std::vector{kCreated, kDestroyed, kCreated, kDestroyed}));
 
     EXPECT_EQ(button.unregisterElementType("dial", nullptr), kQvOK);
     EXPECT_EQ(button.unregisterElementType("dial", nullptr), kQvError_Undefined);

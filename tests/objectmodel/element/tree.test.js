@@ -30,6 +30,9 @@ test("a failed add leaves no child and no name", function () {
         assertEqual([w.children.length, w.half], [0, undefined]);
     });
     assertThrows(22, function () { new Button(); });
+    assertThrows(502, function () { Window.add("button"); });
+    Window.layout.layout(true);
+    assertThrows(41, function () { Window.remove(0); });
 });
 
 test("an argument that removes the container while it is converted fails the add", function () {

@@ -10,7 +10,7 @@ test("the versions and the framework's name, on Quorvel and on Window", function
 test("a compatibility mode keeps its first value", function () {
     Quorvel.compatibility.legacy = true;
     assertThrows(1, function () { Window.compatibility.legacy = false; }, "Cannot redefine legacy");
-    assertEqual(Window.compatibility.legacy, true);
+    assertEqual([delete Quorvel.compatibility.legacy, Window.compatibility.legacy], [false, true]);
 });
 
 test("the environment", function () {

@@ -21,6 +21,8 @@ using WindowTest = ToolkitTest;
 TEST_F(WindowTest, EachChangeOfGeometryIsReportedOnceAndAtOnce)
 {
     window->UI_UpdateNow();
+    // The window's activation is told once the event loop comes round.
+    input::settle();
     std::vector<OS_Event> events;
     window->UI_SetOSEventFunction([&](OS_Event event) { events.push_back(event); });
     window->UI_SetLocalRect({40, 50, 300, 200});

@@ -2,7 +2,7 @@
 
 namespace qelui::qt {
 
-void TreeModel::SetRows(const Row::Rows* rows)
+void TreeModel::SetRows(const Row::ChildRows* rows)
 {
     beginResetModel();
     mRows = rows;
@@ -27,9 +27,9 @@ QModelIndex TreeModel::IndexOf(const Row* row, int column) const
     return row ? createIndex(row->GetIndex(), column, row) : QModelIndex();
 }
 
-const TreeModel::Row::Rows& TreeModel::GetRowsBelow(const QModelIndex& parent) const
+const TreeModel::Row::ChildRows& TreeModel::GetRowsBelow(const QModelIndex& parent) const
 {
-    static const Row::Rows kNone;
+    static const Row::ChildRows kNone;
     if (!mRows || parent.column() > 0)
         return kNone;
     return parent.isValid() ? RowOf(parent)->GetChildRows() : *mRows;

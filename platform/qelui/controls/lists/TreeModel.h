@@ -18,7 +18,7 @@ public:
     }
 
     /// Null presents no rows. Either way, all indexes become invalid.
-    void SetRows(const Row::Rows* rows);
+    void SetRows(const Row::ChildRows* rows);
     bool HasRows() const { return mRows != nullptr; }
     void SetColumnCount(int count);
     void SetTitles(QStringList titles);
@@ -36,10 +36,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const Row::Rows& GetRowsBelow(const QModelIndex& parent) const;
+    const Row::ChildRows& GetRowsBelow(const QModelIndex& parent) const;
 
     TextFunction mTextOf;
-    const Row::Rows* mRows = nullptr;
+    const Row::ChildRows* mRows = nullptr;
     QStringList mTitles;
     int mColumnCount = 1;
 };

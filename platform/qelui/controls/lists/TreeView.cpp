@@ -165,7 +165,7 @@ void TreeView::CatchUp()
     viewport()->update();
 }
 
-void TreeView::ShowRows(const Row::Rows& rows)
+void TreeView::ShowRows(const Row::ChildRows& rows)
 {
     mModel.SetRows(&rows);
     ShowOpenRows(rows);
@@ -179,7 +179,7 @@ void TreeView::ShowRows(const Row::Rows& rows)
     horizontalScrollBar()->setValue(mScrollPosition.x());
 }
 
-void TreeView::ShowOpenRows(const Row::Rows& rows)
+void TreeView::ShowOpenRows(const Row::ChildRows& rows)
 {
     for (const Row* row : rows) {
         if (row->IsOpen())

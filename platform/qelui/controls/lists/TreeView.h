@@ -44,8 +44,8 @@ private:
     controls::CellContent GetContent(const QModelIndex& index) const;
 
     void CatchUp();
-    void ShowRows(const Row::Rows& rows);
-    void ShowOpenRows(const Row::Rows& rows);
+    void ShowRows(const Row::ChildRows& rows);
+    void ShowOpenRows(const Row::ChildRows& rows);
     void ShowSelection(const Row::Rows& selected);
     void ShowSizes();
     void ShowColumnWidths();
@@ -58,6 +58,7 @@ private:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;

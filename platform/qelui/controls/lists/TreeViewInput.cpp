@@ -32,6 +32,15 @@ bool TreeView::viewportEvent(QEvent* event)
     return handled;
 }
 
+// Qt would take a disabled row for the start of the next Shift selection, which then selects nothing.
+void TreeView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && !index.flags().testFlag(Qt::ItemIsEnabled))
+        return event->accept();
+    QTreeView::mousePressEvent(event);
+}
+
 // Qt's own signal stays away when the rows have changed since the first click.
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {

@@ -89,9 +89,9 @@ void UI_MultiColumnTree::InsertRow(Row& row, Row* parent, int index)
     GetView().LetGoOfRows();
     row.mTree = this;
     row.mParent = parent ? parent : &mRoot;
-    Row::Rows& siblings = row.mParent->mChildren;
+    Row::ChildRows& siblings = row.mParent->mChildren;
     row.mIndex = std::min(static_cast<unsigned>(index), static_cast<unsigned>(siblings.size()));
-    siblings.insert(siblings.begin() + row.mIndex, &row);
+    siblings.insert(row.mIndex, &row);
 }
 
 void UI_MultiColumnTree::RemoveRow(Row& row)
@@ -100,8 +100,14 @@ void UI_MultiColumnTree::RemoveRow(Row& row)
         return;
 
     GetView().LetGoOfRows();
-    Row::Rows& siblings = row.mParent->mChildren;
-    siblings.erase(siblings.back() == &row ? siblings.end() - 1 : std::ranges::find(siblings, &row));
+    // The last row, and one whose index is still right, are found at once.
+    Row::ChildRows& siblings = row.mParent->mChildren;
+    std::size_t position = siblings.size() - 1;
+    if (siblings.back() != &row)
+        position = row.mIndex < siblings.size() && siblings[row.mIndex] == &row
+            ? row.mIndex
+            : static_cast<std::size_t>(std::ranges::find(siblings, &row) - siblings.begin());
+    siblings.erase(position);
     Disown(row);
 }
 

@@ -43,14 +43,14 @@ public:
     int GetRowHierarchyIndent(const Row& row) const;
 
     /// Puts a row that is in no tree below `parent`, or at the top level. An index out of range appends. The
-    /// first visible row stays where it is.
+    /// first visible row stays where it is. Adding at either end costs amortised O(1).
     void InsertRow(Row& row, Row* parent, int index);
 
     /// Takes out the row and all below it.
     void RemoveRow(Row& row);
 
     /// The rows at the top level.
-    const Row::Rows& GetRows() const { return mRoot.mChildren; }
+    const Row::ChildRows& GetRows() const { return mRoot.mChildren; }
 
     void SetRowOpen(Row& row, bool open);
     void SetRowEnabled(Row& row, bool enabled);

@@ -12,7 +12,7 @@ UI_MultiColumnTreeRow::~UI_MultiColumnTreeRow()
 
 int UI_MultiColumnTreeRow::GetIndex() const
 {
-    const Rows& siblings = mParent->mChildren;
+    const ChildRows& siblings = mParent->mChildren;
     if (mIndex >= siblings.size() || siblings[mIndex] != this) {
         for (unsigned index = 0; index < siblings.size(); ++index)
             siblings[index]->mIndex = index;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qelcore/utility/TwoEndedVector.h"
 #include "qelui/Basics.h"
 
 #include <boost/noncopyable.hpp>
@@ -15,6 +16,8 @@ class UI_MultiColumnTree;
 class QELUI_API UI_MultiColumnTreeRow : boost::noncopyable {
 public:
     using Rows = std::vector<UI_MultiColumnTreeRow*>;
+    /// A row added at either end of its siblings moves none of them.
+    using ChildRows = qelcore::utility::TwoEndedVector<UI_MultiColumnTreeRow*>;
 
     UI_MultiColumnTreeRow() = default;
     ~UI_MultiColumnTreeRow();
@@ -24,7 +27,7 @@ public:
 
     /// Null for a row at the top level.
     UI_MultiColumnTreeRow* GetParentRow() const { return mParent && mParent->mParent ? mParent : nullptr; }
-    const Rows& GetChildRows() const { return mChildren; }
+    const ChildRows& GetChildRows() const { return mChildren; }
 
     /// The position among its siblings of a row that is in a tree. All siblings are renumbered at once, by
     /// the first call after they have moved.
@@ -43,7 +46,7 @@ private:
 
     UI_MultiColumnTree* mTree = nullptr;
     UI_MultiColumnTreeRow* mParent = nullptr;
-    Rows mChildren;
+    ChildRows mChildren;
     mutable unsigned mIndex = 0;
     unsigned mPlaceInSelection = kNotSelected;
     bool mOpen = false;

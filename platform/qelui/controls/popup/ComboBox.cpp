@@ -132,8 +132,15 @@ void ComboBox::RefreshList()
 bool ComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     // Qt has just placed the pop-up in its own way, and it is not on the screen yet.
-    if (event->type() == QEvent::Show && watched == view()->window())
+    if (event->type() == QEvent::Show && watched == view()->window()) {
+        mWatchedWindow = window();
+        mWatchedWindow->installEventFilter(this);
         RefreshList();
+    }
+    if (event->type() == QEvent::Hide && watched == view()->window() && mWatchedWindow)
+        mWatchedWindow->removeEventFilter(this);
+    if (event->type() == QEvent::Move && watched == mWatchedWindow)
+        RefreshListSoon();
 
     // Qt would answer a click on a row that cannot be chosen with the row that is highlighted.
     if (event->type() == QEvent::MouseButtonRelease && watched == view()->viewport()) {

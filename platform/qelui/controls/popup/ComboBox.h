@@ -3,6 +3,7 @@
 #include "qelui/controls/popup/PopupModel.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace qelui::controls {
@@ -40,6 +41,8 @@ private:
     PopupModel* mModel;
     PopupDelegate* mDelegate;
     QTimer mRefreshTimer;
+    /// The control's window while the pop-up is open, whose moves the pop-up follows.
+    QPointer<QWidget> mWatchedWindow;
 };
 
 } // namespace qelui::qt

@@ -5,7 +5,7 @@ namespace qelui::qt {
 void PopupModel::Insert(Item& item, int index)
 {
     beginInsertRows({}, index, index);
-    mItems.insert(mItems.begin() + index, &item);
+    mItems.insert(static_cast<std::size_t>(index), &item);
     item.mIndex = index;
     mNumbered = std::min(mNumbered, index);
     endInsertRows();
@@ -15,7 +15,7 @@ void PopupModel::Remove(const Item& item)
 {
     const int index = IndexOf(item);
     beginRemoveRows({}, index, index);
-    mItems.erase(mItems.begin() + index);
+    mItems.erase(static_cast<std::size_t>(index));
     mNumbered = std::min(mNumbered, index);
     endRemoveRows();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qelcore/utility/TwoEndedVector.h"
 #include "qelui/controls/popup/UI_ListBoxItem.h"
 
 #include <QAbstractListModel>
@@ -32,7 +33,7 @@ public:
 
 private:
     TextFunction mTextOf;
-    std::vector<Item*> mItems;
+    qelcore::utility::TwoEndedVector<Item*> mItems;
     /// How many entries, from the first on, are sure to know their index.
     mutable int mNumbered = 0;
 };

@@ -50,11 +50,14 @@ onOneLineAndOnSeveral("a script's text notifies nothing, and comes back whole", 
     assert(field.text === text + (properties.multiline ? "\n!" : "!"));
 });
 
-onOneLineAndOnSeveral("the selection can be read and replaced, cut, pasted and undone", function (properties) {
-    var field = makeField("Hello world", properties);
+onOneLineAndOnSeveral("the selection can be read and replaced, also by a button, cut, pasted and undone", function (properties) {
+    var field = makeField("Hello world", properties), button = field.window.children[1];
+    button.onClick = function () { field.textselection = "there"; };
     each(["End", "Ctrl+Shift+Left"], pressKey.bind(null, field));
     assertEqual(field.textselection, "world");
-    field.textselection = "there";
+    click(button);
+    assertEqual([field.active, field.text], [false, "Hello there"]);
+    field.active = true;
     type(field, "!");
     assertEqual([field.text, field.textselection], ["Hello there!", ""]);
 

@@ -49,11 +49,19 @@ test("markup is plain text, and an ampersand only underlines", function () {
     assert(ink("H") < ink("&H") && ink("&H") < ink("&&H"));
 });
 
-test("the mnemonic moves the focus to the next control, unless the label handles it", function () {
+test("the mnemonic moves the focus to the next control if it can be used, unless the label handles it", function () {
     var palette = new Window("palette"), first = palette.add("edittext"), row = palette.add("group");
     var label = row.add("statictext", undefined, "&Name:"), name = palette.add("edittext"), told = 0;
     palette.show();
     activate(palette);
+    each(["enabled", "visible"], function (property) {
+        name[property] = false;
+        first.active = true;
+        pressKey(palette, "Alt+N");
+        assertEqual([first.active, name.active], [true, false]);
+        name[property] = true;
+    });
+
     first.active = true;
     type(palette, "n");
     pressKey(palette, "Alt+N");
