@@ -336,6 +336,9 @@ int SpiderMonkeyEngine::runProtected(Error* error, Thunk thunk, void* body)
 {
     if (!mGlobal)
         return refuse(kErrInvalidObject, {}, error);
+    // Refused before anything runs, so that a script waiting in a native call hears of it there.
+    if (Error* waiting = error ? error : getDeferredError(); waiting && mDepth >= kDeepestReentry)
+        return refuse(kErrTooDeep, {}, waiting);
 
     const Activation activation(*this);
     const ScopedValue depth(mDepth, mDepth + 1);

@@ -52,11 +52,12 @@ public:
     template <class Operation>
     void callNative(Operation operation);
 
-    /// Where a failing toString() or valueOf() is recorded, to be thrown when the native call that asked for
+    /// Where a failure that native code cannot answer with is recorded, such as a failing toString() or
+    /// valueOf(), or a handler refused for nesting too deeply, to be thrown when the native call that led to
     /// it returns; null outside any, and while the toolkit has called in since.
-    ZtCore::Error* getConversionError() const
+    ZtCore::Error* getDeferredError() const
     {
-        return mConversionDepth == ToolkitCall::getDepth() ? mConversionError : nullptr;
+        return mDeferredDepth == ToolkitCall::getDepth() ? mDeferredError : nullptr;
     }
 
     /// Grows whenever native code may have run: a call to a live object, or a collection. What the binding
@@ -105,9 +106,9 @@ private:
     /// The nesting of toolkit calls when the innermost operation that is running began.
     int mEntryToolkitDepth = 0;
     std::uint64_t mNativeEpoch = 0;
-    ZtCore::Error* mConversionError = nullptr;
-    /// The nesting of toolkit calls when the native call that owns mConversionError began.
-    int mConversionDepth = 0;
+    ZtCore::Error* mDeferredError = nullptr;
+    /// The nesting of toolkit calls when the native call that owns mDeferredError began.
+    int mDeferredDepth = 0;
     /// The file of a program that could not be compiled, whose failure then belongs to its first line.
     std::optional<ZtCore::String> mFailedProgram;
 
@@ -149,17 +150,17 @@ void SpiderMonkeyEngine::callNative(Operation operation)
 {
     advanceNativeEpoch();
     ZtCore::Error error;
-    ZtCore::Error conversionError;
+    ZtCore::Error deferredError;
     int code = ZtCore::kErrOK;
     try {
-        const ScopedValue recording(mConversionError, &conversionError);
-        const ScopedValue depth(mConversionDepth, ToolkitCall::getDepth());
+        const ScopedValue recording(mDeferredError, &deferredError);
+        const ScopedValue depth(mDeferredDepth, ToolkitCall::getDepth());
         code = operation(&error);
     } catch (...) {
         code = translateCaughtException(error);
     }
-    if (!conversionError.isEmpty())
-        SpiderMonkey::throwError(mContext, conversionError.getCode(), conversionError);
+    if (!deferredError.isEmpty())
+        SpiderMonkey::throwError(mContext, deferredError.getCode(), deferredError);
     if (code != ZtCore::kErrOK)
         SpiderMonkey::throwError(mContext, code, error);
 }

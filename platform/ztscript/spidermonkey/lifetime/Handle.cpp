@@ -55,7 +55,7 @@ template <class Body>
 void Handle::convert(Body body)
 {
     // After one failure the call is lost, and trying again at each level of a recursion would never end.
-    Error* error = mEngine.getConversionError();
+    Error* error = mEngine.getDeferredError();
     if (!mObject || (error && !error->isEmpty()))
         return;
     mEngine.run(error, [&](JSContext* context) {
