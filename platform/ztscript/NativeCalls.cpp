@@ -1,18 +1,10 @@
 #include "ztscript/NativeCalls.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace ZtScript {
 
 using namespace ZtCore;
-
-namespace {
-
-constexpr std::size_t kSmallestGrowth = 1 << 20;
-constexpr std::size_t kGrowthDivisor = 2;
-
-} // namespace
 
 int translateCaughtException(Error& error)
 {
@@ -38,30 +30,6 @@ std::optional<std::uint32_t> parseArrayIndex(const String& text)
     std::uint32_t index = 0;
     const auto parsed = std::from_chars(digits.data(), end, index);
     return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(index) : std::nullopt;
-}
-
-ArgumentArrays::Loan::Loan(ArgumentArrays& arrays)
-    : mArrays(arrays)
-{
-    if (arrays.mLent == arrays.mArrays.size())
-        arrays.mArrays.emplace_back();
-    mArguments = &arrays.mArrays[arrays.mLent++];
-}
-
-ArgumentArrays::Loan::~Loan()
-{
-    // Releasing an argument may run native code, which may call again: this depth stays taken meanwhile.
-    if (mArguments->length() > kMostArgumentsKept)
-        *mArguments = Array();
-    else
-        mArguments->clear();
-    --mArrays.mLent;
-}
-
-bool CollectionPace::isDue(std::size_t weight)
-{
-    mSettledWeight = std::min(mSettledWeight, weight);
-    return weight - mSettledWeight > std::max(kSmallestGrowth, mSettledWeight / kGrowthDivisor);
 }
 
 } // namespace ZtScript

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ztscript/NativeCalls.h"
+#include "ztscript/CollectionPace.h"
 #include "ztscript/lifetime/Handle.h"
 #include "ztscript/lifetime/ReferenceGraph.h"
 #include "ztscript/lifetime/Wrapper.h"

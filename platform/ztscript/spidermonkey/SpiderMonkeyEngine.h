@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ztscript/Engine.h"
-#include "ztscript/NativeCalls.h"
+#include "ztscript/NativeCallState.h"
 #include "ztscript/ScopedValue.h"
 #include "ztscript/spidermonkey/Failures.h"
 #include "ztscript/spidermonkey/Watchdog.h"
@@ -22,7 +22,7 @@ namespace ZtScript {
 /// with a global of its own in a compartment of its own. Control changes sides in three places: run() leads
 /// into the engine, nativeEntry() back to the binding, and callNative() on to a live object. Neither side
 /// ever sees the other's exceptions.
-class SpiderMonkeyEngine final : public Engine {
+class SpiderMonkeyEngine final : public Engine, public NativeCallState {
 public:
     explicit SpiderMonkeyEngine(Options options);
     ~SpiderMonkeyEngine() override;
@@ -52,22 +52,7 @@ public:
     template <class Operation>
     void callNative(Operation operation);
 
-    /// Where a failure that native code cannot answer with is recorded, such as a failing toString() or
-    /// valueOf(), or a handler refused for nesting too deeply, to be thrown when the native call that led to
-    /// it returns; null outside any, and while the toolkit has called in since.
-    ZtCore::Error* getDeferredError() const
-    {
-        return mDeferredDepth == ToolkitCall::getDepth() ? mDeferredError : nullptr;
-    }
-
-    /// Grows whenever native code may have run: a call to a live object, or a collection. What the binding
-    /// has learned of an object's members holds while this stays the same, since only native code changes
-    /// them.
-    std::uint64_t getNativeEpoch() const { return mNativeEpoch; }
-    void advanceNativeEpoch() { ++mNativeEpoch; }
-
     JSContext* getContext() const { return mContext; }
-    JSObject* getGlobalObject() const { return mGlobal ? mGlobal->get() : nullptr; }
     /// Maps each error that native code threw to its code and argument, out of scripts' sight.
     JSObject* getErrorCodes() const { return mErrorCodes ? mErrorCodes->get() : nullptr; }
     SpiderMonkey::Watchdog& getWatchdog() { return mWatchdog; }
@@ -105,10 +90,6 @@ private:
     int mDepth = 0;
     /// The nesting of toolkit calls when the innermost operation that is running began.
     int mEntryToolkitDepth = 0;
-    std::uint64_t mNativeEpoch = 0;
-    ZtCore::Error* mDeferredError = nullptr;
-    /// The nesting of toolkit calls when the native call that owns mDeferredError began.
-    int mDeferredDepth = 0;
     /// The file of a program that could not be compiled, whose failure then belongs to its first line.
     std::optional<ZtCore::String> mFailedProgram;
 
@@ -148,21 +129,8 @@ int SpiderMonkeyEngine::run(ZtCore::Error* error, Body body)
 template <class Operation>
 void SpiderMonkeyEngine::callNative(Operation operation)
 {
-    advanceNativeEpoch();
-    ZtCore::Error error;
-    ZtCore::Error deferredError;
-    int code = ZtCore::kErrOK;
-    try {
-        const ScopedValue recording(mDeferredError, &deferredError);
-        const ScopedValue depth(mDeferredDepth, ToolkitCall::getDepth());
-        code = operation(&error);
-    } catch (...) {
-        code = translateCaughtException(error);
-    }
-    if (!deferredError.isEmpty())
-        SpiderMonkey::throwError(mContext, deferredError.getCode(), deferredError);
-    if (code != ZtCore::kErrOK)
-        SpiderMonkey::throwError(mContext, code, error);
+    NativeCallState::callNative(operation,
+        [this](int code, const ZtCore::Error& error) { SpiderMonkey::throwError(mContext, code, error); });
 }
 
 } // namespace ZtScript

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ztscript/ArgumentArrays.h"
 #include "ztscript/Engine.h"
-#include "ztscript/NativeCalls.h"
 #include "ztscript/spidermonkey/binding/Names.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ztscript/NativeCalls.h"
+#include "ztscript/CollectionPace.h"
 #include "ztscript/lifetime/ReferenceGraph.h"
 #include "ztscript/spidermonkey/lifetime/Handle.h"
 #include "ztscript/spidermonkey/lifetime/Wrapper.h"
