@@ -41,7 +41,7 @@ public:
     int setGlobal(const ZtCore::String& name, const ZtCore::Variant& value) override;
     int defineFunction(const ZtCore::String& name, NativeFunction function) override;
     void finishHandler() override;
-    void collectGarbage() override { mCollector.collect(); }
+    void collectGarbage() override { mCollector.collect(SpiderMonkey::Collector::Depth::Whole); }
 
     /// Runs `body(context)` inside the engine's global and returns its code, or that of what it throws.
     /// Null while the engine is ending.

@@ -22,11 +22,13 @@ std::vector<Collector*>& collectors()
     return *all;
 }
 
-/// Only a shrinking collection drops the objects that the engine's caches of compiled code still point to.
-void collectEverything(JSContext* context)
+void collectEverything(JSContext* context, Collector::Depth depth)
 {
+    // Only a shrinking collection drops the objects that the engine's caches of compiled code still point
+    // to, and it costs a multiple of an ordinary one.
+    const auto options = depth == Collector::Depth::Whole ? JS::GCOptions::Shrink : JS::GCOptions::Normal;
     JS::PrepareForFullGC(context);
-    JS::NonIncrementalGC(context, JS::GCOptions::Shrink, JS::GCReason::API);
+    JS::NonIncrementalGC(context, options, JS::GCReason::API);
 }
 
 } // namespace
@@ -119,10 +121,10 @@ void Collector::forgetHandle(Handle& handle)
 void Collector::collectIfDue()
 {
     if (mPace.isDue(getWeight()))
-        collect();
+        collect(Depth::Paced);
 }
 
-void Collector::collect()
+void Collector::collect(Depth depth)
 {
     if (mCollecting)
         return;
@@ -130,13 +132,13 @@ void Collector::collect()
     mEngine.advanceNativeEpoch();
     const ScopedValue collecting(mCollecting, true);
     Error unreported;
-    mEngine.run(&unreported, [this](JSContext* context) {
+    mEngine.run(&unreported, [this, depth](JSContext* context) {
         // One collection collects the proxies of every engine. Those of the other engines that no script
         // holds go first, or they would count as references from outside.
         if (collectors().size() > 1)
-            collectEverything(context);
+            collectEverything(context, depth);
         ReferenceGraph graph = makeGraph();
-        markWhatScriptsHold(context, graph);
+        markWhatScriptsHold(context, graph, depth);
         releaseUnmarked(graph);
         return kErrOK;
     });
@@ -169,10 +171,10 @@ ReferenceGraph Collector::makeGraph() const
     return ReferenceGraph(owned, heldElsewhere);
 }
 
-void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph)
+void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, Depth depth)
 {
     addMirrors(context, graph);
-    collectEverything(context);
+    collectEverything(context, depth);
 
     for (std::size_t index = 0; index < mWrappers.size(); ++index) {
         if (mWrappers[index]->getProxy())

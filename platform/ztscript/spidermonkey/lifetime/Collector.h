@@ -35,10 +35,17 @@ public:
     /// An object has one handle at most, so that native code can tell objects apart by their handles.
     Handle& findOrAddHandle(JS::HandleObject object, ZtCore::ScriptObject::Kind kind);
 
+    enum class Depth {
+        /// What is due by weight: may leave what the engine's caches still point to for the next one.
+        Paced,
+        /// All that nothing reaches.
+        Whole,
+    };
+
     /// Collects once the weight of both heaps has grown by a share of what it was, so that the cost for each
     /// allocation is constant.
     void collectIfDue();
-    void collect();
+    void collect(Depth depth);
 
 private:
     using Node = ReferenceGraph::Node;
@@ -51,7 +58,7 @@ private:
     /// In a graph, the handles come first and the wrappers next.
     Node getWrapperNode(std::size_t index) const { return static_cast<Node>(mHandles.size() + index); }
 
-    void markWhatScriptsHold(JSContext* context, ReferenceGraph& graph);
+    void markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, Depth depth);
     void addMirrors(JSContext* context, const ReferenceGraph& graph);
     void removeMirrors();
     void releaseUnmarked(const ReferenceGraph& graph);
