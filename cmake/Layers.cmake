@@ -14,22 +14,26 @@ function(quorvel_expose_headers target folder)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
 endfunction()
 
-# quorvel_find_sources(<variable> <folder>... [EXCLUDE <folder>...])
-# The source files below the folders, but for those below the excluded ones.
+# quorvel_find_sources(<variable> <folder>... [EXCLUDE <folder or file>...])
+# The source files below the folders, but for the excluded files and those below the excluded folders.
 function(quorvel_find_sources variable)
     cmake_parse_arguments(PARSE_ARGV 1 find "" "" "EXCLUDE")
     list(TRANSFORM find_UNPARSED_ARGUMENTS APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    foreach(folder ${find_EXCLUDE})
-        file(GLOB_RECURSE excluded CONFIGURE_DEPENDS ${folder}/*.cpp)
-        list(REMOVE_ITEM sources ${excluded})
+    foreach(path ${find_EXCLUDE})
+        if(path MATCHES "[.]cpp$")
+            list(REMOVE_ITEM sources ${path})
+        else()
+            file(GLOB_RECURSE excluded CONFIGURE_DEPENDS ${path}/*.cpp)
+            list(REMOVE_ITEM sources ${excluded})
+        endif()
     endforeach()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# quorvel_add_layer(<target> <STATIC|OBJECT> [ALSO <folder>...] [EXCLUDE <folder>...] [PRECOMPILE <header>...])
-# Builds every source file below the current folder, and below the other folders named, but for those below the
-# excluded folders of the current one.
+# quorvel_add_layer(<target> <STATIC|OBJECT> [ALSO <folder>...] [EXCLUDE <path>...] [PRECOMPILE <header>...])
+# Builds every source file below the current folder, and below the other folders named, but for the excluded
+# files and folders of the current one.
 function(quorvel_add_layer target kind)
     cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "ALSO;EXCLUDE;PRECOMPILE")
     add_library(${target} ${kind})

@@ -37,6 +37,11 @@ int refuse(int code, const Variant& argument, Error* error)
 
 } // namespace
 
+std::unique_ptr<Engine> Engine::create(Options options)
+{
+    return std::make_unique<DuktapeEngine>(std::move(options));
+}
+
 DuktapeEngine::DuktapeEngine(Options options)
     : Engine(options.name)
     , mErrorHandler(std::move(options.errorHandler))
@@ -241,21 +246,6 @@ void DuktapeEngine::report(const Thrown& thrown, Error* error) const
         error->setPosition({.line = thrown.failure.line, .source = thrown.failure.file});
     } else if (mErrorHandler) {
         mErrorHandler(thrown.failure);
-    }
-}
-
-int DuktapeEngine::translateException(Error& error)
-{
-    error.clear();
-    try {
-        throw;
-    } catch (const Error& thrown) {
-        error.push(thrown);
-        return thrown.isEmpty() ? kErrGeneral : thrown.getCode();
-    } catch (const std::bad_alloc&) {
-        return kErrOutOfMemory;
-    } catch (...) {
-        return kErrUnexpectedException;
     }
 }
 

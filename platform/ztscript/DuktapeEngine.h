@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ztscript/Engine.h"
+#include "ztscript/NativeCallState.h"
 #include "ztscript/ScopedValue.h"
 #include "ztscript/binding/Classes.h"
 #include "ztscript/binding/Errors.h"
@@ -15,7 +16,7 @@ namespace ZtScript {
 /// The engine over Duktape, which throws C++ exceptions of its own. Control changes sides in three places:
 /// run() leads into Duktape, nativeEntry() back to the binding, and callNative() on to a live object. Neither
 /// side ever sees the other's exceptions.
-class DuktapeEngine final : public Engine {
+class DuktapeEngine final : public Engine, public NativeCallState {
 public:
     /// The room on Duktape's stack that a step of the binding may count on.
     static constexpr duk_idx_t kWorkingSlots = 16;
@@ -45,20 +46,6 @@ public:
     template <class Operation>
     void callNative(Operation operation);
 
-    /// Where a failure that native code cannot answer with is recorded, such as a failing toString() or
-    /// valueOf(), or a handler refused for nesting too deeply, to be thrown when the native call that led to
-    /// it returns; null outside any, and while the toolkit has called in since.
-    ZtCore::Error* getDeferredError() const
-    {
-        return mDeferredDepth == ToolkitCall::getDepth() ? mDeferredError : nullptr;
-    }
-
-    /// Grows whenever native code may have run: a call to a live object, or a collection. What the binding
-    /// has learned of an object's members holds while this stays the same, since only native code changes
-    /// them.
-    std::uint64_t getNativeEpoch() const { return mNativeEpoch; }
-    void advanceNativeEpoch() { ++mNativeEpoch; }
-
     ScriptHeap& getHeap() { return mHeap; }
     Collector& getCollector() { return mCollector; }
     Values& getValues() { return mValues; }
@@ -78,15 +65,9 @@ private:
     int runProtected(ZtCore::Error* error, Thunk thunk, void* body);
     Thrown describeTop(duk_context* context);
     void report(const Thrown& thrown, ZtCore::Error* error) const;
-    /// For use in a catch block: the code for the exception.
-    static int translateException(ZtCore::Error& error);
 
     std::function<void(const Failure&)> mErrorHandler;
     int mDepth = 0;
-    std::uint64_t mNativeEpoch = 0;
-    ZtCore::Error* mDeferredError = nullptr;
-    /// The nesting of toolkit calls when the native call that owns mDeferredError began.
-    int mDeferredDepth = 0;
     /// Where a value that is no `Error` was last thrown.
     Failure mLastThrow;
 
@@ -124,21 +105,8 @@ int DuktapeEngine::run(ZtCore::Error* error, Body body)
 template <class Operation>
 void DuktapeEngine::callNative(Operation operation)
 {
-    advanceNativeEpoch();
-    ZtCore::Error error;
-    ZtCore::Error deferredError;
-    int code = ZtCore::kErrOK;
-    try {
-        const ScopedValue recording(mDeferredError, &deferredError);
-        const ScopedValue depth(mDeferredDepth, ToolkitCall::getDepth());
-        code = operation(&error);
-    } catch (...) {
-        code = translateException(error);
-    }
-    if (!deferredError.isEmpty())
-        throwError(mHeap.getContext(), deferredError.getCode(), deferredError);
-    if (code != ZtCore::kErrOK)
-        throwError(mHeap.getContext(), code, error);
+    NativeCallState::callNative(operation,
+        [this](int code, const ZtCore::Error& error) { throwError(mHeap.getContext(), code, error); });
 }
 
 } // namespace ZtScript

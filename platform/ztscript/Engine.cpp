@@ -1,7 +1,5 @@
 #include "ztscript/Engine.h"
 
-#include "ztscript/DuktapeEngine.h"
-
 #include <vector>
 
 namespace ZtScript {
@@ -29,11 +27,6 @@ String unusedName(const String& wanted)
 }
 
 } // namespace
-
-std::unique_ptr<Engine> Engine::create(Options options)
-{
-    return std::make_unique<DuktapeEngine>(std::move(options));
-}
 
 Engine::Engine(const String& name)
     : mName(unusedName(name))

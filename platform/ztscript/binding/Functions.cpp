@@ -20,43 +20,6 @@ void pushNumbered(duk_context* context, duk_c_function function, std::size_t num
 
 } // namespace
 
-/// The arguments of the native function that is running, in the array of its depth.
-class Functions::LentArguments {
-public:
-    /// A call with more, such as one through apply() with a long array, leaves no room behind.
-    static constexpr std::size_t kMostArgumentsKept = 16;
-
-    explicit LentArguments(Functions& functions)
-        : mFunctions(functions)
-    {
-        if (functions.mLentArguments == functions.mArgumentArrays.size())
-            functions.mArgumentArrays.emplace_back();
-        mArguments = &functions.mArgumentArrays[functions.mLentArguments++];
-    }
-    ~LentArguments()
-    {
-        // Releasing an argument may run native code, which may call again: this depth stays taken meanwhile.
-        if (mArguments->length() > kMostArgumentsKept)
-            *mArguments = Array();
-        else
-            mArguments->clear();
-        --mFunctions.mLentArguments;
-    }
-    LentArguments(const LentArguments&) = delete;
-    LentArguments& operator=(const LentArguments&) = delete;
-
-    /// Apart from the constructor, so that the array is given back when a conversion throws.
-    const Array& fill(DuktapeEngine& engine)
-    {
-        engine.getValues().appendArguments(*mArguments);
-        return *mArguments;
-    }
-
-private:
-    Functions& mFunctions;
-    Array* mArguments;
-};
-
 Functions::Functions(DuktapeEngine& engine)
     : mEngine(engine)
 {
@@ -98,8 +61,9 @@ duk_ret_t Functions::callMethod(DuktapeEngine& engine, duk_context* context)
 {
     Functions& functions = engine.getFunctions();
     const Name& name = *functions.mMethodNames[duk_get_current_magic(context)];
-    LentArguments lent(functions);
-    const Array& arguments = lent.fill(engine);
+    ArgumentArrays::Loan lent(functions.mArgumentArrays);
+    engine.getValues().appendArguments(lent.get());
+    const Array& arguments = lent.get();
     duk_push_this(context);
     const Ref<LiveObject> object = Proxies::requireObject(context, -1);
     const std::optional<int> noted = functions.findNotedMethod(*object, name);
@@ -120,8 +84,9 @@ duk_ret_t Functions::callHostFunction(DuktapeEngine& engine, duk_context* contex
 {
     Functions& functions = engine.getFunctions();
     const auto& function = functions.mHostFunctions[duk_get_current_magic(context)];
-    LentArguments lent(functions);
-    const Array& arguments = lent.fill(engine);
+    ArgumentArrays::Loan lent(functions.mArgumentArrays);
+    engine.getValues().appendArguments(lent.get());
+    const Array& arguments = lent.get();
     Variant result;
     engine.callNative([&](Error* error) {
         const Watchdog::Pause pause(engine.getHeap().getWatchdog());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ztscript/ArgumentArrays.h"
 #include "ztscript/Engine.h"
 #include "ztscript/binding/Name.h"
 
@@ -26,8 +27,6 @@ public:
     void noteFoundMethod(const ZtCore::LiveObject& object, const Name& name, int id);
 
 private:
-    class LentArguments;
-
     struct FoundMethod {
         const ZtCore::LiveObject* object = nullptr;
         const Name* name = nullptr;
@@ -47,11 +46,7 @@ private:
     std::vector<const Name*> mMethodNames;
     std::deque<Engine::NativeFunction> mHostFunctions;
     FoundMethod mFound;
-    /// The arrays for the arguments of native calls keep their room from call to call, so that a call
-    /// allocates none. Calls nest, for native code can run a script, so each depth has its own; the deque
-    /// keeps those of the outer calls in place as it grows.
-    std::deque<ZtCore::Array> mArgumentArrays;
-    std::size_t mLentArguments = 0;
+    ArgumentArrays mArgumentArrays;
 };
 
 } // namespace ZtScript

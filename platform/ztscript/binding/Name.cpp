@@ -1,25 +1,9 @@
 #include "ztscript/binding/Name.h"
 
+#include "ztscript/NativeCalls.h"
 #include "ztscript/duktape/Text.h"
 
-#include <charconv>
-
 namespace ZtScript {
-
-namespace {
-
-std::optional<std::uint32_t> parseIndex(const ZtCore::String& text)
-{
-    if (text[0] < u'1' || text[0] > u'9')
-        return text == "0" ? std::optional(0u) : std::nullopt;
-    const std::string digits = text.encode();
-    const char* end = digits.data() + digits.size();
-    std::uint32_t index = 0;
-    const auto parsed = std::from_chars(digits.data(), end, index);
-    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(index) : std::nullopt;
-}
-
-} // namespace
 
 Name* Name::ofKey(duk_context* context, duk_idx_t index)
 {
@@ -37,7 +21,7 @@ Name* Name::ofKey(duk_context* context, duk_idx_t index)
 Name::Name(HeapValue string, ZtCore::String text)
     : Attachment(kRole)
     , mText(std::move(text))
-    , mIndex(parseIndex(mText))
+    , mIndex(parseArrayIndex(mText))
 {
     attachTo(string);
 }

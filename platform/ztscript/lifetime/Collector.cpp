@@ -10,8 +10,6 @@ using namespace ZtCore;
 
 namespace {
 
-constexpr std::size_t kSmallestGrowth = 1 << 20;
-constexpr std::size_t kGrowthDivisor = 2;
 constexpr const char* kMirrorKey = DUK_HIDDEN_SYMBOL("mirror");
 
 } // namespace
@@ -31,7 +29,7 @@ void Collector::install(duk_context* context)
 {
     duk_push_bare_array(context);
     mPins = mEngine.getHeap().keepTop();
-    mSettledWeight = getWeight();
+    mPace.settle(getWeight());
 }
 
 Wrapper& Collector::addWrapper(LiveObject& object)
@@ -48,9 +46,7 @@ Handle& Collector::addHandle(duk_context* context, duk_idx_t index, ScriptObject
 
 void Collector::collectIfDue()
 {
-    const std::size_t weight = getWeight();
-    mSettledWeight = std::min(mSettledWeight, weight);
-    if (weight - mSettledWeight > std::max(kSmallestGrowth, mSettledWeight / kGrowthDivisor))
+    if (mPace.isDue(getWeight()))
         collect();
 }
 
@@ -68,7 +64,7 @@ void Collector::collect()
         releaseUnmarked(graph);
         return kErrOK;
     });
-    mSettledWeight = getWeight();
+    mPace.settle(getWeight());
 }
 
 std::size_t Collector::getWeight() const

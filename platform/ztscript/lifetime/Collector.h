@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ztscript/CollectionPace.h"
 #include "ztscript/lifetime/Handle.h"
 #include "ztscript/lifetime/ReferenceGraph.h"
 #include "ztscript/lifetime/Wrapper.h"
@@ -53,8 +54,7 @@ private:
     std::vector<ZtCore::Ref<Handle>> mHandles;
     /// A script array with the object of each handle, in the order of mHandles.
     HeapValue mPins = nullptr;
-    /// The lowest weight since the last collection.
-    std::size_t mSettledWeight = 0;
+    CollectionPace mPace;
     bool mCollecting = false;
 };
 

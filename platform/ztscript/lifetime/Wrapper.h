@@ -1,9 +1,7 @@
 #pragma once
 
-#include "ztcore/objects/LiveObject.h"
 #include "ztscript/duktape/Attachment.h"
-
-#include <set>
+#include "ztscript/lifetime/WrapperLink.h"
 
 namespace ZtScript {
 
@@ -11,19 +9,24 @@ class Collector;
 
 /// An engine's one reference to a live object, and the proxy by which its scripts see the object. The proxy
 /// carries no state, so it goes when the scripts drop it and is made again when they need it.
-class Wrapper final : public Attachment, public ZtCore::Heap {
+class Wrapper final : public Attachment, public WrapperLink {
 public:
     static constexpr Role kRole = Role::Wrapper;
 
-    Wrapper(const Collector& owner, ZtCore::LiveObject& object);
-    ~Wrapper();
+    Wrapper(const Collector& owner, ZtCore::LiveObject& object)
+        : Attachment(kRole)
+        , WrapperLink(&owner, object)
+    {
+    }
+    ~Wrapper() { forgetProxy(); }
 
-    static Wrapper* find(const Collector& owner, const ZtCore::LiveObject& object);
+    static Wrapper* find(const Collector& owner, const ZtCore::LiveObject& object)
+    {
+        return static_cast<Wrapper*>(findLink(&owner, object));
+    }
 
-    /// Adds the other engines' collectors that wrap the same object.
-    void findOtherOwners(std::set<const Collector*>& owners) const;
+    using WrapperLink::findOtherOwners;
 
-    ZtCore::LiveObject& getObject() const { return *mObject; }
     /// Both are null while no script holds the object.
     HeapValue getProxy() const { return mProxy; }
     HeapValue getTarget() const { return mTarget; }
@@ -33,10 +36,6 @@ private:
     void valueFreed(HeapValue) noexcept override { forgetProxy(); }
     void forgetProxy();
 
-    const Collector& mOwner;
-    ZtCore::Ref<ZtCore::LiveObject> mObject;
-    /// The object's wrapper in another engine; the object's binding points to the first.
-    Wrapper* mNext;
     HeapValue mProxy = nullptr;
     HeapValue mTarget = nullptr;
 };

@@ -3,6 +3,13 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(mozjs REQUIRED IMPORTED_TARGET GLOBAL mozjs-102)
 target_link_libraries(ztscript PRIVATE PkgConfig::mozjs)
+# A rooted value links itself into a list that the context holds, which GCC takes for a dangling pointer.
+target_compile_options(ztscript PRIVATE -Wno-dangling-pointer)
+# The engine's library is built without type information: a class derived from one of its classes must be
+# compiled without it as well, and so without the sanitizer check that reads it.
+set_source_files_properties(spidermonkey/binding/ProxyHandler.cpp spidermonkey/Jobs.cpp
+    PROPERTIES COMPILE_OPTIONS "-fno-rtti;$<$<BOOL:${QUORVEL_SANITIZE}>:-fno-sanitize=vptr>"
+    SKIP_PRECOMPILE_HEADERS ON)
 set_source_files_properties(spidermonkey/BuildId.cpp
     PROPERTIES COMPILE_DEFINITIONS QUORVEL_VERSION="${PROJECT_VERSION}")
 

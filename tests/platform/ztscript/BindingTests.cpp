@@ -109,6 +109,14 @@ TEST_F(Binding, ScriptsAndNativeCodeCallEachOtherInTurn)
     EXPECT_EQ(result, Variant(1));
 }
 
+TEST_F(Binding, AScriptObjectCrossesAsOneObjectEveryTime)
+{
+    const Variant first = evaluate(*mEngine, "var f = function () {}; f");
+    EXPECT_EQ(evaluate(*mEngine, "f").getScriptObject(), first.getScriptObject());
+    mEngine->collectGarbage();
+    EXPECT_EQ(evaluate(*mEngine, "[f][0]").getScriptObject(), first.getScriptObject());
+}
+
 TEST_F(Binding, BadInputGetsAnErrorAndLeavesTheEngineWhole)
 {
     const std::string deep(100'000, '[');
@@ -116,7 +124,7 @@ TEST_F(Binding, BadInputGetsAnErrorAndLeavesTheEngineWhole)
         "(function f() { return 1 + f(); })()",
         "b.onFire = function () { this.fire(); }; b.fire()",
         "var o = {valueOf: function () { b.size = o; }}; b.size = o",
-        "var a = []; a[0] = a; b.size = a",
+        "var a = []; a[0] = a; b.size = a; JSON.stringify(a)",
         "b.size = new Array(4294967295)",
         "b.self = b; JSON.stringify(b)",
         deep,
@@ -185,6 +193,15 @@ TEST_F(Binding, ATimeBudgetEndsEndlessLoops)
         EXPECT_TRUE(run(*engine, script).ends_with("The script ran for too long")) << script;
         EXPECT_EQ(run(*engine, "1 + 1"), "2");
     }
+}
+
+TEST_F(Binding, PromiseJobsRunWhenTheProgramEnds)
+{
+    if (!QUORVEL_ENGINE_KNOWS_ES2022)
+        GTEST_SKIP() << "the engine knows no promises";
+    run("var log = []; Promise.resolve(1).then((n) => log.push(n));"
+        "(async () => { await null; log.push(b.size); })(); var b = new Box(2); log.push(0);");
+    EXPECT_EQ(run("log.join()"), "0,1,2");
 }
 
 } // namespace

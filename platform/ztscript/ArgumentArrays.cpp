@@ -1,0 +1,23 @@
+#include "ztscript/ArgumentArrays.h"
+
+namespace ZtScript {
+
+ArgumentArrays::Loan::Loan(ArgumentArrays& arrays)
+    : mArrays(arrays)
+{
+    if (arrays.mLent == arrays.mArrays.size())
+        arrays.mArrays.emplace_back();
+    mArguments = &arrays.mArrays[arrays.mLent++];
+}
+
+ArgumentArrays::Loan::~Loan()
+{
+    // Releasing an argument may run native code, which may call again: this depth stays taken meanwhile.
+    if (mArguments->length() > kMostArgumentsKept)
+        *mArguments = ZtCore::Array();
+    else
+        mArguments->clear();
+    --mArrays.mLent;
+}
+
+} // namespace ZtScript

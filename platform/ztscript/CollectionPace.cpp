@@ -1,0 +1,20 @@
+#include "ztscript/CollectionPace.h"
+
+#include <algorithm>
+
+namespace ZtScript {
+
+namespace {
+
+constexpr std::size_t kSmallestGrowth = 1 << 20;
+constexpr std::size_t kGrowthDivisor = 2;
+
+} // namespace
+
+bool CollectionPace::isDue(std::size_t weight)
+{
+    mSettledWeight = std::min(mSettledWeight, weight);
+    return weight - mSettledWeight > std::max(kSmallestGrowth, mSettledWeight / kGrowthDivisor);
+}
+
+} // namespace ZtScript

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ztcore/objects/LiveObject.h"
+
+#include <js/CallArgs.h>
+#include <js/RootingAPI.h>
+#include <optional>
+
+namespace ZtScript {
+class SpiderMonkeyEngine;
+}
+
+namespace ZtScript::SpiderMonkey {
+
+class ClassObject;
+class Wrapper;
+
+/// Makes the proxies by which scripts see live objects. All share one handler; see Traps.h. A proxy's
+/// prototype answers the names that the object does not know.
+class Proxies : private boost::noncopyable {
+public:
+    explicit Proxies(SpiderMonkeyEngine& engine);
+
+    void install(JSContext* context);
+    void shutDown();
+
+    /// The object's proxy, made when there is none.
+    JSObject* get(ZtCore::LiveObject& object);
+    JSObject* makeClassObject(ClassObject& classObject, JS::HandleObject prototype);
+
+    /// A prototype that inherits from a built-in one and has the conversions of live objects.
+    static JSObject* makePrototype(JSContext* context, JS::HandleObject builtIn);
+
+    static bool isProxyOfOurs(JSObject* object);
+    /// Null for anything but the proxy of a live object that has its object.
+    static Wrapper* findWrapper(JSObject* object);
+    /// The object behind a proxy or a class object; null for any other value, and for a proxy that has lost
+    /// its object.
+    static ZtCore::LiveObject* findObject(JSObject* object);
+    /// The same, but throws unless there is an object and it is valid.
+    static ZtCore::Ref<ZtCore::LiveObject> requireObject(JSContext* context, JSObject* object);
+    static ZtCore::Ref<ZtCore::LiveObject> requireThis(JSContext* context, const JS::CallArgs& arguments);
+
+private:
+    SpiderMonkeyEngine& mEngine;
+    JSContext* mContext = nullptr;
+    std::optional<JS::PersistentRootedObject> mObjectPrototype;
+    std::optional<JS::PersistentRootedObject> mCollectionPrototype;
+};
+
+} // namespace ZtScript::SpiderMonkey

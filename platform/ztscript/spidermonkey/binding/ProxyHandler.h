@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <js/Class.h>
+
+namespace js {
+class BaseProxyHandler;
+}
+
+namespace ZtScript::SpiderMonkey {
+
+/// The handler of the proxies by which scripts see live objects; its traps are in Traps.h.
+const js::BaseProxyHandler& getObjectHandler();
+/// The same for the class objects, which can also be called and constructed.
+const js::BaseProxyHandler& getClassHandler();
+
+/// The class of every proxy of the binding, with room for the image of what its object holds.
+extern const JSClass kProxyClass;
+inline constexpr std::size_t kImageSlot = 0;
+
+} // namespace ZtScript::SpiderMonkey

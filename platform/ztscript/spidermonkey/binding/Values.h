@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ztcore/objects/ScriptObject.h"
+
+#include <js/RootingAPI.h>
+#include <js/Value.h>
+#include <optional>
+
+namespace ZtScript {
+class SpiderMonkeyEngine;
+}
+
+namespace ZtScript::SpiderMonkey {
+
+/// Converts between variants and script values. A failure throws PendingException.
+///
+/// A script's objects cross by reference. Only another engine gets a copy, without the functions.
+class Values : private boost::noncopyable {
+public:
+    explicit Values(SpiderMonkeyEngine& engine);
+
+    void install(JSContext* context);
+    void shutDown();
+
+    void toValue(const ZtCore::Variant& value, JS::MutableHandleValue out) { toValue(value, out, 0); }
+    /// Symbols have no counterpart and give undefined.
+    ZtCore::Variant toVariant(JS::HandleValue value);
+    /// Appends the arguments of a native call.
+    void appendArguments(const JS::CallArgs& arguments, ZtCore::Array& variants);
+
+private:
+    void toValue(const ZtCore::Variant& value, JS::MutableHandleValue out, int depth);
+    void arrayToValue(const ZtCore::Array& entries, JS::MutableHandleValue out, int depth);
+    void tupleToValue(
+        std::initializer_list<double> numbers, JS::HandleObject prototype, JS::MutableHandleValue out);
+    void scriptObjectToValue(ZtCore::ScriptObject& object, JS::MutableHandleValue out, int depth);
+    void copyToValue(ZtCore::ScriptObject& object, JS::MutableHandleValue out, int depth);
+    void checkDepth(int depth);
+    ZtCore::Variant objectToVariant(JS::HandleObject object);
+    JSObject* makeTuplePrototype(JSContext* context, std::initializer_list<const char*> names);
+
+    SpiderMonkeyEngine& mEngine;
+    JSContext* mContext = nullptr;
+    /// A point or a rectangle is an array whose entries have names too.
+    std::optional<JS::PersistentRootedObject> mPointPrototype;
+    std::optional<JS::PersistentRootedObject> mRectPrototype;
+};
+
+} // namespace ZtScript::SpiderMonkey

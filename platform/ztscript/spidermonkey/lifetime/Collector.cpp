@@ -1,0 +1,241 @@
+#include "ztscript/spidermonkey/lifetime/Collector.h"
+
+#include "ztscript/spidermonkey/SpiderMonkeyEngine.h"
+#include "ztscript/spidermonkey/binding/ProxyHandler.h"
+#include "ztscript/spidermonkey/lifetime/Mirror.h"
+
+#include <js/GCAPI.h>
+#include <js/Proxy.h>
+#include <js/WeakMap.h>
+#include <jsapi.h>
+
+namespace ZtScript::SpiderMonkey {
+
+using namespace ZtCore;
+
+namespace {
+
+/// The engine's callbacks take no collector, so they find them all here.
+std::vector<Collector*>& collectors()
+{
+    static auto* all = new std::vector<Collector*>;
+    return *all;
+}
+
+void collectEverything(JSContext* context, Collector::Depth depth)
+{
+    // Only a shrinking collection drops the objects that the engine's caches of compiled code still point
+    // to, and it costs a multiple of an ordinary one.
+    const auto options = depth == Collector::Depth::Whole ? JS::GCOptions::Shrink : JS::GCOptions::Normal;
+    JS::PrepareForFullGC(context);
+    JS::NonIncrementalGC(context, options, JS::GCReason::API);
+}
+
+} // namespace
+
+Collector::Collector(SpiderMonkeyEngine& engine)
+    : mEngine(engine)
+{
+    collectors().push_back(this);
+    mPace.settle(getWeight());
+}
+
+Collector::~Collector()
+{
+    std::erase(collectors(), this);
+    mCollecting = true;
+    releaseUnmarked(makeGraph());
+}
+
+void Collector::installCallbacks(JSContext* context)
+{
+    JS_AddExtraGCRootsTracer(context, traceAll, nullptr);
+    JS_AddWeakPointerZonesCallback(context, updateAll, nullptr);
+}
+
+void Collector::traceAll(JSTracer* tracer, void*)
+{
+    for (Collector* collector : collectors()) {
+        for (const Ref<Handle>& handle : collector->mHandles)
+            handle->trace(tracer);
+    }
+}
+
+void Collector::updateAll(JSTracer* tracer, void*)
+{
+    for (Collector* collector : collectors()) {
+        for (const auto& wrapper : collector->mWrappers)
+            wrapper->updateAfterCollection(tracer);
+        for (const Ref<Handle>& handle : collector->mHandles)
+            handle->updateAfterCollection(tracer);
+    }
+}
+
+void Collector::install(JSContext* context)
+{
+    mHandleMap.emplace(context, check(JS::NewWeakMapObject(context)));
+}
+
+void Collector::shutDown()
+{
+    mHandleMap.reset();
+    for (const auto& wrapper : mWrappers)
+        wrapper->detachProxy();
+    for (const Ref<Handle>& handle : mHandles)
+        handle->forgetObject();
+}
+
+Wrapper& Collector::addWrapper(LiveObject& object)
+{
+    return *mWrappers.emplace_back(std::make_unique<Wrapper>(*this, object));
+}
+
+Handle& Collector::findOrAddHandle(JS::HandleObject object, ScriptObject::Kind kind)
+{
+    JSContext* context = mEngine.getContext();
+    JS::RootedObject map(context, *mHandleMap);
+    JS::RootedValue known(context);
+    check(JS::GetWeakMapEntry(context, map, object, &known));
+    if (known.isDouble())
+        return *static_cast<Handle*>(known.toPrivate());
+    Handle& handle = *mHandles.emplace_back(makeRef<Handle>(mEngine, object, kind));
+    JS::RootedValue entry(context, JS::PrivateValue(&handle));
+    check(JS::SetWeakMapEntry(context, map, object, entry));
+    return handle;
+}
+
+void Collector::forgetHandle(Handle& handle)
+{
+    JSObject* object = handle.getObject();
+    handle.forgetObject();
+    if (!object || !mHandleMap)
+        return;
+    JSContext* context = mEngine.getContext();
+    JS::RootedObject map(context, *mHandleMap);
+    JS::RootedObject key(context, object);
+    // Nothing that could fail here is worth an error: a handle that is gone is never read from the map.
+    if (!JS::SetWeakMapEntry(context, map, key, JS::UndefinedHandleValue))
+        JS_ClearPendingException(context);
+}
+
+void Collector::collectIfDue()
+{
+    if (mPace.isDue(getWeight()))
+        collect(Depth::Paced);
+}
+
+void Collector::collect(Depth depth)
+{
+    if (mCollecting)
+        return;
+    // A released object's address may be taken by a new one, of which the binding has learned nothing.
+    mEngine.advanceNativeEpoch();
+    const ScopedValue collecting(mCollecting, true);
+    Error unreported;
+    mEngine.run(&unreported, [this, depth](JSContext* context) {
+        // One collection collects the proxies of every engine. Those of the other engines that no script
+        // holds go first, or they would count as references from outside.
+        if (collectors().size() > 1)
+            collectEverything(context, depth);
+        ReferenceGraph graph = makeGraph();
+        markWhatScriptsHold(context, graph, depth);
+        releaseUnmarked(graph);
+        return kErrOK;
+    });
+    mPace.settle(getWeight());
+}
+
+std::size_t Collector::getWeight() const
+{
+    return Heap::getBytesInUse() + JS_GetGCParameter(mEngine.getContext(), JSGC_BYTES);
+}
+
+ReferenceGraph Collector::makeGraph() const
+{
+    std::vector<Refcountable*> owned;
+    owned.reserve(mHandles.size() + mWrappers.size());
+    for (const Ref<Handle>& handle : mHandles)
+        owned.push_back(handle.get());
+    std::set<const Collector*> others;
+    for (const auto& wrapper : mWrappers) {
+        owned.push_back(&wrapper->getObject());
+        wrapper->findOtherOwners(others);
+    }
+
+    // Were every wrapper of another engine a reference from outside, each would wait for the other to let go.
+    std::vector<Refcountable*> heldElsewhere;
+    for (const Collector* other : others) {
+        for (const auto& wrapper : other->mWrappers)
+            (wrapper->getProxy() ? heldElsewhere : owned).push_back(&wrapper->getObject());
+    }
+    return ReferenceGraph(owned, heldElsewhere);
+}
+
+void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, Depth depth)
+{
+    addMirrors(context, graph);
+    collectEverything(context, depth);
+
+    for (std::size_t index = 0; index < mWrappers.size(); ++index) {
+        if (mWrappers[index]->getProxy())
+            graph.markAlive(getWrapperNode(index));
+    }
+    for (const Ref<Handle>& handle : mHandles)
+        handle->setPinned(true);
+    removeMirrors();
+}
+
+void Collector::addMirrors(JSContext* context, const ReferenceGraph& graph)
+{
+    JS::RootedValueVector unpinned(context);
+    for (Node node = 0; node < mHandles.size(); ++node) {
+        JSObject* object = graph.isAlive(node) ? nullptr : mHandles[node]->getObject();
+        check(unpinned.append(object ? JS::ObjectValue(*object) : JS::UndefinedValue()));
+    }
+
+    Mirror mirror(context, graph, unpinned);
+    JS::RootedValue image(context);
+    for (std::size_t index = 0; index < mWrappers.size(); ++index) {
+        if (!mWrappers[index]->getProxy())
+            continue;
+        mirror.getImage(getWrapperNode(index), &image);
+        // Making the image allocates, at which the engine may have collected the proxy.
+        if (JSObject* proxy = mWrappers[index]->getProxy(); proxy && !image.isUndefined())
+            js::SetProxyReservedSlot(proxy, kImageSlot, image);
+    }
+    // From here until the collection has run, nothing allocates: the mirror's array goes, and the handles
+    // that only the mirror keeps are no longer roots.
+    for (Node node = 0; node < mHandles.size(); ++node)
+        mHandles[node]->setPinned(graph.isAlive(node));
+}
+
+void Collector::removeMirrors()
+{
+    for (const auto& wrapper : mWrappers) {
+        if (JSObject* proxy = wrapper->getProxy())
+            js::SetProxyReservedSlot(proxy, kImageSlot, JS::UndefinedValue());
+    }
+}
+
+void Collector::releaseUnmarked(const ReferenceGraph& graph)
+{
+    // Destructors may enter the engine, so these references put them off until the lists are whole again.
+    const std::vector<Ref<Refcountable>> garbage = graph.getUnmarked();
+
+    for (std::size_t index = 0; index < mWrappers.size(); ++index) {
+        if (!graph.isAlive(getWrapperNode(index)))
+            mWrappers[index].reset();
+    }
+    std::erase(mWrappers, nullptr);
+
+    for (Node node = 0; node < mHandles.size(); ++node) {
+        if (!graph.isAlive(node))
+            forgetHandle(*std::exchange(mHandles[node], nullptr));
+    }
+    std::erase(mHandles, nullptr);
+
+    for (const Ref<Refcountable>& object : garbage)
+        object->clearReferences();
+}
+
+} // namespace ZtScript::SpiderMonkey
