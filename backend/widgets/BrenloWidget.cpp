@@ -60,6 +60,12 @@ void* BrenloWidget::getInterface(UIWidgetInterfaceID id)
     return IFrameWidget::getInterface(id);
 }
 
+qelui::ui::UI_Container* nodeParentOf(const ElementBase& element)
+{
+    const IFrameWidget* parent = findFrameWidget(element.getParent());
+    return parent ? parent->getChildNodeContainer() : nullptr;
+}
+
 IFrameWidget* BrenloWidget::getParentFrameWidget() const
 {
     return findFrameWidget(uiElementGetParent());

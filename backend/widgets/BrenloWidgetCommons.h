@@ -9,14 +9,22 @@ namespace Quorvel {
 template <class Node>
 class BrenloWidgetCommons : public BrenloWidget {
 protected:
-    explicit BrenloWidgetCommons(
-        ElementBase& element, boost::intrusive_ptr<Node> node = qelui::MakeRef<Node>())
+    explicit BrenloWidgetCommons(ElementBase& element)
+        : BrenloWidgetCommons(element, qelui::MakeRef<Node>())
+    {
+    }
+
+    BrenloWidgetCommons(ElementBase& element, boost::intrusive_ptr<Node> node)
         : BrenloWidget(element, std::move(node))
     {
     }
 
     Node& getNode() const { return static_cast<Node&>(BrenloWidget::getNode()); }
 };
+
+/// The container that the node of the element's control is about to join, if it is known: see
+/// IFrameWidget::getChildNodeContainer().
+qelui::ui::UI_Container* nodeParentOf(const ElementBase& element);
 
 /// The body of the creator for a control that cannot stand for a node of the host's.
 template <class Widget>

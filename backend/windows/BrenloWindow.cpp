@@ -112,6 +112,11 @@ void BrenloWindow::addChildNode(UI_Node& child)
     mContainer.getViewContainer().ChildPushBack(&child);
 }
 
+qelui::ui::UI_Container* BrenloWindow::getChildNodeContainer() const
+{
+    return &mContainer.getViewContainer();
+}
+
 void BrenloWindow::deferElementRelease(ElementBase& element)
 {
     mDeferredElements.emplace_back(&element);

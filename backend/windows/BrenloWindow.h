@@ -27,6 +27,7 @@ public:
     void* getFrameworkControl() const override;
     void* getInterface(UIWidgetInterfaceID id) override;
     void addChildNode(qelui::ui::UI_Node& child) override;
+    qelui::ui::UI_Container* getChildNodeContainer() const override;
     void deferElementRelease(ElementBase& element) override;
     void applyBackgroundColor(const OptionalColor&, bool) override { invalidateContent(); }
     /// Has the content drawn again.

@@ -5,8 +5,9 @@
 #include <optional>
 
 namespace qelui::ui {
+class UI_Container;
 class UI_Node;
-}
+} // namespace qelui::ui
 
 namespace qelui::controls {
 class UI_RadioButton;
@@ -28,6 +29,9 @@ public:
 
     /// A container takes the node of a child's control into its own.
     virtual void addChildNode(qelui::ui::UI_Node&) {}
+    /// Where addChildNode() puts a child's node, when that is one plain container. A child's node is made
+    /// there at once, which spares the toolkit making it a window first.
+    virtual qelui::ui::UI_Container* getChildNodeContainer() const { return nullptr; }
     virtual qelui::controls::UI_RadioButton* getRadioButtonNode() const { return nullptr; }
     virtual qelui::controls::UI_TextButton* getTextButtonNode() const { return nullptr; }
 

@@ -3,6 +3,7 @@
 #include "objectmodel/element/ElementExtras.h"
 #include "objectmodel/events/QvEventTarget.h"
 #include "objectmodel/events/QvUIEventObject.h"
+#include "quorvel/QuorvelBase.h"
 #include "quorvel/input/KeyState.h"
 
 namespace Quorvel {
@@ -13,6 +14,12 @@ bool isUsable(ElementBase& element)
 {
     const UIWidget* widget = element.getWidget();
     return widget && widget->isUsable();
+}
+
+/// An event that no listener hears changes nothing, unless the log is to tell of it.
+bool needsDispatch(ElementBase& element, const String& type)
+{
+    return QuorvelBase::isLogging(kQvLog_Events) || ZtObjects::EventTarget::isListenedTo(element, type);
 }
 
 bool isFocusableControl(const ElementBase& element)
@@ -46,7 +53,7 @@ int ElementBase::notifyEvent(const String& name, const Array& arguments, Variant
         return ZtCore::kErrInvalidObject;
 
     const Ref<ElementBase> self = this;
-    if (const auto type = QvEventTarget::lookupEventType(name)) {
+    if (const auto type = QvEventTarget::lookupEventType(name); type && needsDispatch(*this, *type)) {
         const auto event = makeRef<QvUIEventObject>(*type, ZtObjects::kBubblingAndCancelable, this, 0);
         Variant notPrevented;
         const int code = dispatchEvent(*event, notPrevented, error);

@@ -93,13 +93,11 @@ void EventObject::propagateEvent(LiveObject& target)
 {
     // From the target outwards.
     std::list<Stop> path;
-    for (LiveObject* object = &target; object;) {
-        EventTarget* component = EventTarget::fromObject(*object);
-        const HandlerTable* handlers = component ? component->findHandlers(*object) : nullptr;
-        if (HandlerList* list = handlers ? handlers->find(mType) : nullptr)
-            path.emplace_back(*object, *list);
-        object = component && (mFlags.captures || mFlags.bubbles) ? component->getParent(*object) : nullptr;
-    }
+    EventTarget::forEachListening(
+        target, mType, mFlags.captures || mFlags.bubbles, [&](LiveObject& object, HandlerList& listeners) {
+            path.emplace_back(object, listeners);
+            return true;
+        });
 
     for (auto stop = path.rbegin(); stop != path.rend() && mFlags.captures; ++stop) {
         if (stop->object != &target)

@@ -16,6 +16,31 @@ public:
     int call(ZtCore::LiveObject& object, int id, const ZtCore::Array& arguments, ZtCore::Variant& result,
         ZtCore::Error* error) override;
 
+    /// Calls `visit(object, listeners)` for each object on the way of an event of `type` up from `target`
+    /// that listens for that type, the target first, for as long as `visit` answers true. Without `climbs`,
+    /// the way ends at the target.
+    template <typename Visit>
+    static void forEachListening(
+        ZtCore::LiveObject& target, const ZtCore::String& type, bool climbs, Visit&& visit)
+    {
+        for (ZtCore::LiveObject* object = &target; object;) {
+            EventTarget* component = fromObject(*object);
+            const HandlerTable* handlers = component ? component->findHandlers(*object) : nullptr;
+            if (HandlerList* list = handlers ? handlers->find(type) : nullptr; list && !visit(*object, *list))
+                return;
+            object = component && climbs ? component->getParent(*object) : nullptr;
+        }
+    }
+
+    /// Whether an event of `type` that climbs from `target` would reach any listener.
+    static bool isListenedTo(ZtCore::LiveObject& target, const ZtCore::String& type)
+    {
+        bool listened = false;
+        forEachListening(
+            target, type, true, [&](ZtCore::LiveObject&, HandlerList&) { return !(listened = true); });
+        return listened;
+    }
+
     /// The next object on an event's way up, or null.
     virtual ZtCore::LiveObject* getParent(ZtCore::LiveObject& object) = 0;
     /// Null while the object has never had a listener.

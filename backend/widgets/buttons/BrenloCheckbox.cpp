@@ -7,7 +7,8 @@ namespace Quorvel {
 using qelui::controls::UI_Checkbox;
 
 BrenloCheckbox::BrenloCheckbox(ElementBase& element)
-    : BrenloMarkButton(element, qelui::MakeRef<UI_Checkbox>(), UI_Checkbox::GetDefaultCheckSize())
+    : BrenloMarkButton(
+        element, qelui::MakeRef<UI_Checkbox>(nodeParentOf(element)), UI_Checkbox::GetDefaultCheckSize())
 {
 }
 

@@ -35,7 +35,8 @@ void choose(ElementBase& element)
 } // namespace
 
 BrenloRadioButton::BrenloRadioButton(ElementBase& element)
-    : BrenloMarkButton(element, qelui::MakeRef<UI_RadioButton>(), UI_RadioButton::GetDefaultButtonSize())
+    : BrenloMarkButton(element, qelui::MakeRef<UI_RadioButton>(nodeParentOf(element)),
+        UI_RadioButton::GetDefaultButtonSize())
 {
 }
 

@@ -16,7 +16,7 @@ constexpr int kCancelButtonResult = 2;
 } // namespace
 
 BrenloTextButton::BrenloTextButton(ElementBase& element)
-    : BrenloWidgetCommons(element)
+    : BrenloWidgetCommons(element, qelui::MakeRef<qelui::controls::UI_TextButton>(nodeParentOf(element)))
 {
     initFrameworkControl();
     getNode().SetWantsKeyboardFocus(true);

@@ -22,9 +22,10 @@ bool isButton(const ElementBase& element)
 
 boost::intrusive_ptr<UI_SubView> newNodeFor(const ElementBase& element)
 {
+    qelui::ui::UI_Container* const parent = nodeParentOf(element);
     if (isButton(element))
-        return qelui::MakeRef<UI_TextButton>();
-    return qelui::MakeRef<UI_SubView>();
+        return qelui::MakeRef<UI_TextButton>(parent);
+    return qelui::MakeRef<UI_SubView>(parent);
 }
 
 } // namespace

@@ -34,6 +34,11 @@ void BrenloGroup::addChildNode(UI_Node& child)
     getNode().ChildPushBack(&child);
 }
 
+qelui::ui::UI_Container* BrenloGroup::getChildNodeContainer() const
+{
+    return &getNode();
+}
+
 void BrenloGroup::applyBackgroundColor(const OptionalColor&, bool)
 {
     getNode().UI_Invalidate();
@@ -51,7 +56,8 @@ bool BrenloGroup::onNodeDraw(UI_Node& node, Penrake& penrake)
 std::unique_ptr<UIWidget> createBrenloGroup(ElementBase& element, void* hostNode)
 {
     if (!hostNode)
-        return std::make_unique<BrenloGroup>(element, qelui::MakeRef<qelui::ui::UI_SubView>());
+        return std::make_unique<BrenloGroup>(
+            element, qelui::MakeRef<qelui::ui::UI_SubView>(nodeParentOf(element)));
 
     auto* container = dynamic_cast<qelui::ui::UI_SubView*>(static_cast<qelui::ui::UI_Node*>(hostNode));
     if (!container || dynamic_cast<qelui::controls::UI_ControlView*>(container))

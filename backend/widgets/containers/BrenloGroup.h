@@ -14,6 +14,7 @@ public:
     Size getPreferredSize() const override;
     Size getFrameSize(Size inner) override;
     void addChildNode(UI_Node& child) override;
+    qelui::ui::UI_Container* getChildNodeContainer() const override;
     void applyBackgroundColor(const OptionalColor& color, bool enabled) override;
     void applyFont(const UIFont&) override {}
 

@@ -67,6 +67,11 @@ void BrenloPanel::addChildNode(UI_Node& child)
     mContentNode->ChildPushBack(&child);
 }
 
+qelui::ui::UI_Container* BrenloPanel::getChildNodeContainer() const
+{
+    return mContentNode.get();
+}
+
 void BrenloPanel::applyFont(const UIFont& font)
 {
     mTitleNode->UI_SetFont(*Brenlo_UIFont::hostFontOf(&font));
@@ -151,7 +156,7 @@ std::unique_ptr<UIWidget> createBrenloPanelWidget(ElementBase& element, void* ho
         throw RuntimeError(kQvError_BadObject);
     if (tabbedPanel)
         return std::make_unique<BrenloTabView>(element, *tabbedPanel);
-    return std::make_unique<BrenloPanel>(element, qelui::MakeRef<UI_OutlineBox>());
+    return std::make_unique<BrenloPanel>(element, qelui::MakeRef<UI_OutlineBox>(nodeParentOf(element)));
 }
 
 } // namespace Quorvel

@@ -20,6 +20,7 @@ public:
     void setText(const String& text) override;
     String getTextJustify() const override { return "left"; }
     void addChildNode(UI_Node& child) override;
+    qelui::ui::UI_Container* getChildNodeContainer() const override;
     void applyFont(const UIFont& font) override;
     void applyForegroundColor(const OptionalColor& color, bool enabled) override;
     void applyBackgroundColor(const OptionalColor& color, bool enabled) override;
@@ -31,8 +32,9 @@ private:
     /// How far down the frame's top line lies.
     int getFrameTop() const;
 
-    OwnedNode<qelui::ui::UI_SubView> mContentNode;
-    OwnedNode<qelui::controls::UI_StaticText> mTitleNode;
+    OwnedNode<qelui::ui::UI_SubView> mContentNode{qelui::MakeRef<qelui::ui::UI_SubView>(&getNode())};
+    OwnedNode<qelui::controls::UI_StaticText> mTitleNode{
+        qelui::MakeRef<qelui::controls::UI_StaticText>(&getNode())};
     Size mTitleSize;
     /// Stays set when the title is emptied, so that the children keep their places.
     bool mHasTitle = false;

@@ -36,7 +36,8 @@ TextEditStyles stylesOf(const ElementBase& element)
 } // namespace
 
 BrenloEditText::BrenloEditText(ElementBase& element)
-    : BrenloWidgetCommons(element, qelui::MakeRef<qelui::controls::UI_TextEdit>(stylesOf(element)))
+    : BrenloWidgetCommons(
+        element, qelui::MakeRef<qelui::controls::UI_TextEdit>(stylesOf(element), nodeParentOf(element)))
     , mOnlyReturnCommits(wasCreatedWith(element, EditTextElement::kEnterKeySignalsOnChange))
 {
     initFrameworkControl();

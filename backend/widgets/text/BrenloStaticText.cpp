@@ -19,7 +19,7 @@ qelui::penrake::TextTruncation toHostTruncation(const Variant& truncate)
 } // namespace
 
 BrenloStaticText::BrenloStaticText(ElementBase& element)
-    : BrenloWidgetCommons(element)
+    : BrenloWidgetCommons(element, qelui::MakeRef<qelui::controls::UI_StaticText>(nodeParentOf(element)))
 {
     initFrameworkControl();
     getNode().SetIsMultiline(element.hasFlag(kQvElementFlag_MultilineText));

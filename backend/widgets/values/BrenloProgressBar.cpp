@@ -5,7 +5,7 @@
 namespace Quorvel {
 
 BrenloProgressBar::BrenloProgressBar(ElementBase& element)
-    : BrenloWidgetCommons(element)
+    : BrenloWidgetCommons(element, qelui::MakeRef<qelui::controls::UI_ProgressBar>(nodeParentOf(element)))
 {
     initFrameworkControl();
 }

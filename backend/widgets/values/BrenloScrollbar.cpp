@@ -31,8 +31,8 @@ Orientation initialOrientationOf(ElementBase& element)
 } // namespace
 
 BrenloScrollbar::BrenloScrollbar(ElementBase& element)
-    : BrenloRangeControl(
-        element, qelui::MakeRef<qelui::controls::UI_ScrollBar>(initialOrientationOf(element)))
+    : BrenloRangeControl(element,
+        qelui::MakeRef<qelui::controls::UI_ScrollBar>(initialOrientationOf(element), nodeParentOf(element)))
 {
 }
 

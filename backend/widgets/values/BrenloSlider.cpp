@@ -12,7 +12,9 @@ constexpr double kPageSize = 20;
 } // namespace
 
 BrenloSlider::BrenloSlider(ElementBase& element)
-    : BrenloRangeControl(element, qelui::MakeRef<qelui::controls::UI_Slider>())
+    : BrenloRangeControl(element,
+        qelui::MakeRef<qelui::controls::UI_Slider>(
+            qelui::controls::Orientation::Horizontal, nodeParentOf(element)))
 {
     getNode().SetLineSize(kLineSize);
     getNode().SetPageSize(kPageSize);

@@ -4,8 +4,8 @@
 
 namespace qelui::controls {
 
-UI_Button::UI_Button(std::unique_ptr<QAbstractButton> button)
-    : UI_ControlView(std::move(button))
+UI_Button::UI_Button(std::unique_ptr<QAbstractButton> button, ui::UI_Container* parent)
+    : UI_ControlView(std::move(button), parent)
 {
     QObject::connect(&GetWidgetAs<QAbstractButton>(), &QAbstractButton::clicked, GetSignalContext(),
         [this] { SendChanged(); });

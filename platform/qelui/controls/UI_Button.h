@@ -15,7 +15,7 @@ public:
     void SetText(WideStringView displayText);
 
 protected:
-    explicit UI_Button(std::unique_ptr<QAbstractButton> button);
+    explicit UI_Button(std::unique_ptr<QAbstractButton> button, ui::UI_Container* parent = nullptr);
 
 private:
     WideString mText;

@@ -6,8 +6,8 @@
 
 namespace qelui::controls {
 
-UI_Checkbox::UI_Checkbox()
-    : UI_MarkButton(std::make_unique<qt::WithoutArrowKeys<QCheckBox>>())
+UI_Checkbox::UI_Checkbox(ui::UI_Container* parent)
+    : UI_MarkButton(std::make_unique<qt::WithoutArrowKeys<QCheckBox>>(WidgetParentFor(parent)), parent)
 {
 }
 

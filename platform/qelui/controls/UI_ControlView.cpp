@@ -13,8 +13,8 @@ constexpr char16_t kMarker = u'&';
 
 } // namespace
 
-UI_ControlView::UI_ControlView(std::unique_ptr<QWidget> widget)
-    : UI_SubView(std::move(widget))
+UI_ControlView::UI_ControlView(std::unique_ptr<QWidget> widget, ui::UI_Container* parent)
+    : UI_SubView(std::move(widget), parent)
 {
     SetWantsKeyboardFocus(false);
 }

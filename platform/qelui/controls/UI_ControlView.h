@@ -38,7 +38,9 @@ public:
     bool GetDisplayMnemonic() const;
 
 protected:
-    explicit UI_ControlView(std::unique_ptr<QWidget> widget);
+    /// A control's constructor takes the parent that it is about to join, as `UI_StaticText` shows, and makes
+    /// its widget in `WidgetParentFor(parent)`.
+    explicit UI_ControlView(std::unique_ptr<QWidget> widget, ui::UI_Container* parent = nullptr);
     explicit UI_ControlView(QWidget& hostWidget);
 
     /// The control may be gone when this returns.

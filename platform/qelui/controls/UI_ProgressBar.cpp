@@ -12,8 +12,8 @@ constexpr int kSteps = 10'000;
 
 } // namespace
 
-UI_ProgressBar::UI_ProgressBar()
-    : UI_ControlView(std::make_unique<QProgressBar>())
+UI_ProgressBar::UI_ProgressBar(ui::UI_Container* parent)
+    : UI_ControlView(std::make_unique<QProgressBar>(WidgetParentFor(parent)), parent)
 {
     auto& bar = GetWidgetAs<QProgressBar>();
     bar.setTextVisible(false);

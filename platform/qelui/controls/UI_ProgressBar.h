@@ -7,7 +7,7 @@ namespace qelui::controls {
 /// A bar that is filled to an amount out of a total.
 class QELUI_API UI_ProgressBar : public UI_ControlView {
 public:
-    UI_ProgressBar();
+    explicit UI_ProgressBar(ui::UI_Container* parent = nullptr);
 
     double GetAmount() const { return mAmount; }
     double GetTotal() const { return mTotal; }

@@ -11,7 +11,11 @@ namespace {
 // Qt would take all the radio buttons of a parent for one group, and flip one that is in none.
 class RadioButton : public qt::WithoutArrowKeys<QRadioButton> {
 public:
-    RadioButton() { setAutoExclusive(false); }
+    explicit RadioButton(QWidget* parent)
+        : WithoutArrowKeys(parent)
+    {
+        setAutoExclusive(false);
+    }
 
 private:
     void nextCheckState() override { setChecked(true); }
@@ -19,8 +23,8 @@ private:
 
 } // namespace
 
-UI_RadioButton::UI_RadioButton()
-    : UI_MarkButton(std::make_unique<RadioButton>())
+UI_RadioButton::UI_RadioButton(ui::UI_Container* parent)
+    : UI_MarkButton(std::make_unique<RadioButton>(WidgetParentFor(parent)), parent)
 {
 }
 

@@ -8,7 +8,7 @@ namespace qelui::controls {
 /// client.
 class QELUI_API UI_RadioButton : public UI_MarkButton {
 public:
-    UI_RadioButton();
+    explicit UI_RadioButton(ui::UI_Container* parent = nullptr);
 
     static constexpr float GetDefaultButtonSize() { return kMarkSize; }
 };

@@ -14,6 +14,10 @@ constexpr qreal kHalfPixel = 0.5;
 
 // The style leaves a scroll bar's outline to the view that it usually lies in.
 class ScrollBar : public qt::ReportingMouse<QScrollBar> {
+public:
+    using ReportingMouse::ReportingMouse;
+
+private:
     void paintEvent(QPaintEvent* event) override
     {
         QScrollBar::paintEvent(event);
@@ -25,8 +29,8 @@ class ScrollBar : public qt::ReportingMouse<QScrollBar> {
 
 } // namespace
 
-UI_ScrollBar::UI_ScrollBar(Orientation orientation)
-    : UI_SliderT(std::make_unique<ScrollBar>(), orientation)
+UI_ScrollBar::UI_ScrollBar(Orientation orientation, ui::UI_Container* parent)
+    : UI_SliderT(std::make_unique<ScrollBar>(WidgetParentFor(parent)), orientation, parent)
 {
 }
 

@@ -6,8 +6,8 @@
 
 namespace qelui::controls {
 
-UI_Slider::UI_Slider(Orientation orientation)
-    : UI_SliderT(std::make_unique<qt::ReportingMouse<QSlider>>(), orientation)
+UI_Slider::UI_Slider(Orientation orientation, ui::UI_Container* parent)
+    : UI_SliderT(std::make_unique<qt::ReportingMouse<QSlider>>(WidgetParentFor(parent)), orientation, parent)
 {
 }
 

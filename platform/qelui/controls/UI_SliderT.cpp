@@ -24,8 +24,9 @@ double RoundToFewDigits(double value, double range)
 
 } // namespace
 
-UI_SliderT::UI_SliderT(std::unique_ptr<QAbstractSlider> slider, Orientation orientation)
-    : UI_InteractiveControlView(std::move(slider))
+UI_SliderT::UI_SliderT(
+    std::unique_ptr<QAbstractSlider> slider, Orientation orientation, ui::UI_Container* parent)
+    : UI_InteractiveControlView(std::move(slider), parent)
 {
     SetOrientation(orientation);
     UpdateWidget();

@@ -46,7 +46,8 @@ public:
     void SetMouseHeld(bool held);
 
 protected:
-    UI_SliderT(std::unique_ptr<QAbstractSlider> slider, Orientation orientation);
+    UI_SliderT(
+        std::unique_ptr<QAbstractSlider> slider, Orientation orientation, ui::UI_Container* parent = nullptr);
 
 private:
     double GetRange() const { return mExtent.maximum - mExtent.minimum; }

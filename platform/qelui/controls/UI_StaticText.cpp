@@ -18,6 +18,8 @@ QString FirstLineOf(const QString& lines)
 // Qt's own label cannot truncate, and underlines a mnemonic only when it may act on it too.
 class Label : public QLabel {
 public:
+    using QLabel::QLabel;
+
     /// The text with its mnemonic marked; empty when it has none.
     QString marked;
     penrake::TextTruncation truncation = penrake::TextTruncation::None;
@@ -44,8 +46,8 @@ private:
 
 } // namespace
 
-UI_StaticText::UI_StaticText()
-    : UI_ControlView(std::make_unique<Label>())
+UI_StaticText::UI_StaticText(ui::UI_Container* parent)
+    : UI_ControlView(std::make_unique<Label>(WidgetParentFor(parent)), parent)
 {
     GetWidgetAs<Label>().setTextFormat(Qt::PlainText);
 }

@@ -9,7 +9,7 @@ namespace qelui::controls {
 /// long.
 class QELUI_API UI_StaticText : public UI_ControlView {
 public:
-    UI_StaticText();
+    explicit UI_StaticText(ui::UI_Container* parent = nullptr);
 
     WideString GetValue() const;
 

@@ -16,6 +16,8 @@ using ui::ThemeColor;
 // Qt's own default button would also take the Return key.
 class PushButton : public QPushButton {
 public:
+    using QPushButton::QPushButton;
+
     void initStyleOption(QStyleOptionButton* option) const override
     {
         QPushButton::initStyleOption(option);
@@ -38,8 +40,8 @@ public:
 
 } // namespace
 
-UI_TextButton::UI_TextButton()
-    : UI_Button(std::make_unique<PushButton>())
+UI_TextButton::UI_TextButton(ui::UI_Container* parent)
+    : UI_Button(std::make_unique<PushButton>(WidgetParentFor(parent)), parent)
 {
     GetWidgetAs<PushButton>().setAutoDefault(false);
 }

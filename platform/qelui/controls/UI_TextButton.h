@@ -11,7 +11,7 @@ using DrawTextButtonParameters = DrawParameters<UI_TextButton>;
 /// A push button. The space bar clicks it; Return is left to its window.
 class QELUI_API UI_TextButton : public UI_Button {
 public:
-    UI_TextButton();
+    explicit UI_TextButton(ui::UI_Container* parent = nullptr);
 
     /// Makes the button look like the default button, and no more.
     void SetDefaultAppearance(bool isDefault);

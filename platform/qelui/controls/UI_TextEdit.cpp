@@ -19,6 +19,8 @@ constexpr int kTextMargin = 2;
 template <typename Edit>
 class WithOptionalFocusFrame : public Edit {
 public:
+    using Edit::Edit;
+
     bool drawsFocus = true;
 
 protected:
@@ -42,6 +44,8 @@ UI_TextEdit::Selection SelectionOf(const QLineEdit& line)
 // selected text is clicked just then: the selection as it was is kept until the focus comes back.
 class LineEdit : public WithOptionalFocusFrame<QLineEdit> {
 public:
+    using WithOptionalFocusFrame::WithOptionalFocusFrame;
+
     std::optional<UI_TextEdit::Selection> keptSelection;
 
 protected:
@@ -64,6 +68,10 @@ protected:
 
 // Has the frame of a single line, since Qt's frame for several does not show the focus.
 class LinesEdit : public WithOptionalFocusFrame<QPlainTextEdit> {
+public:
+    using WithOptionalFocusFrame::WithOptionalFocusFrame;
+
+private:
     bool event(QEvent* event) override
     {
         if (event->type() != QEvent::Paint || frameShape() == NoFrame)
@@ -75,17 +83,17 @@ class LinesEdit : public WithOptionalFocusFrame<QPlainTextEdit> {
     }
 };
 
-std::unique_ptr<QWidget> MakeWidget(TextEditStyles styles)
+std::unique_ptr<QWidget> MakeWidget(TextEditStyles styles, QWidget* parent)
 {
     if (styles.Has(TextEditStyle::Multiline) && !styles.Has(TextEditStyle::NoEcho))
-        return std::make_unique<LinesEdit>();
-    return std::make_unique<LineEdit>();
+        return std::make_unique<LinesEdit>(parent);
+    return std::make_unique<LineEdit>(parent);
 }
 
 } // namespace
 
-UI_TextEdit::UI_TextEdit(TextEditStyles styles)
-    : UI_InteractiveControlView(MakeWidget(styles))
+UI_TextEdit::UI_TextEdit(TextEditStyles styles, ui::UI_Container* parent)
+    : UI_InteractiveControlView(MakeWidget(styles, WidgetParentFor(parent)), parent)
     , mLine(qobject_cast<QLineEdit*>(&GetWidget()))
     , mLines(qobject_cast<QPlainTextEdit*>(&GetWidget()))
 {

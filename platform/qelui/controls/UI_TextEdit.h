@@ -28,7 +28,7 @@ public:
         size_t end = 0;
     };
 
-    explicit UI_TextEdit(TextEditStyles styles = {});
+    explicit UI_TextEdit(TextEditStyles styles = {}, ui::UI_Container* parent = nullptr);
 
     bool UI_IsTextEdit() const override { return true; }
     bool IsMultiline() const { return mLines != nullptr; }

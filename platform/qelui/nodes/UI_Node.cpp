@@ -2,6 +2,7 @@
 
 #include "qelui/events/CallbackScope.h"
 #include "qelui/host/HostWidgets.h"
+#include "qelui/nodes/UI_Container.h"
 #include "qelui/penrake/FontInterface.h"
 #include "qelui/qt/Conversions.h"
 #include "qelui/qt/NodeBridge.h"
@@ -13,10 +14,29 @@
 
 namespace qelui::ui {
 
-UI_Node::UI_Node(std::unique_ptr<QWidget> widget)
-    : mBridge(std::make_unique<qt::NodeBridge>(*this, MakeRef<qt::WidgetHolder>(std::move(widget))))
+namespace {
+
+qt::WidgetHolder* HolderOfParent(const QWidget& widget, const UI_Container* parent)
 {
-    GetWidget().resize(0, 0);
+    return widget.parentWidget() && parent ? &parent->GetBridge().GetHolder() : nullptr;
+}
+
+} // namespace
+
+UI_Node::UI_Node(std::unique_ptr<QWidget> widget, UI_Container* parent)
+    : mBridge(std::make_unique<qt::NodeBridge>(
+        *this, MakeRef<qt::WidgetHolder>(std::move(widget), HolderOfParent(*widget, parent))))
+{
+    QWidget& own = GetWidget();
+    own.resize(0, 0);
+    // Qt would show a widget made in a hidden parent along with it, and a node starts hidden.
+    if (own.parentWidget())
+        own.hide();
+}
+
+QWidget* UI_Node::WidgetParentFor(const UI_Container* parent)
+{
+    return parent && !parent->UI_IsHosts() ? &parent->GetWidget() : nullptr;
 }
 
 UI_Node::UI_Node(QWidget& hostWidget)

@@ -121,13 +121,18 @@ public:
     void UI_ThemeChanged() override;
 
 protected:
-    /// Takes a widget without a parent. The widget may outlive the node, hidden, so it must not point to the
-    /// node: it finds it with `qt::NodeOf`.
-    explicit UI_Node(std::unique_ptr<QWidget> widget);
+    /// Takes a widget without a parent, or one made in `WidgetParentFor(parent)`. The widget may outlive the
+    /// node, hidden, so it must not point to the node: it finds it with `qt::NodeOf`.
+    explicit UI_Node(std::unique_ptr<QWidget> widget, UI_Container* parent = nullptr);
 
     /// Stands for a widget that the host owns.
     explicit UI_Node(QWidget& hostWidget);
     ~UI_Node() override;
+
+    /// Where to make the widget of a node that is about to join `parent`: Qt then need not make it a window
+    /// first and move it. Null when there is no parent, or when the parent's widget is the host's. The node
+    /// still joins its parent with `ChildPushBack`.
+    static QWidget* WidgetParentFor(const UI_Container* parent);
 
     template <typename Widget>
     Widget& GetWidgetAs() const

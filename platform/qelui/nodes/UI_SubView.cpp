@@ -4,8 +4,8 @@
 
 namespace qelui::ui {
 
-UI_SubView::UI_SubView()
-    : UI_SubView(std::make_unique<QWidget>())
+UI_SubView::UI_SubView(UI_Container* parent)
+    : UI_SubView(std::make_unique<QWidget>(WidgetParentFor(parent)), parent)
 {
 }
 
@@ -14,8 +14,8 @@ UI_SubView::UI_SubView(QWidget& hostWidget)
 {
 }
 
-UI_SubView::UI_SubView(std::unique_ptr<QWidget> widget)
-    : UI_Container(std::move(widget))
+UI_SubView::UI_SubView(std::unique_ptr<QWidget> widget, UI_Container* parent)
+    : UI_Container(std::move(widget), parent)
 {
 }
 

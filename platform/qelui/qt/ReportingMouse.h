@@ -11,6 +11,9 @@ namespace qelui::qt {
 /// not the groove and the arrows.
 template <typename Slider>
 class ReportingMouse : public Slider {
+public:
+    using Slider::Slider;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {

@@ -14,8 +14,9 @@ const char* const kGuestProperty = "qelui.guest";
 
 } // namespace
 
-WidgetHolder::WidgetHolder(std::unique_ptr<QWidget> widget)
-    : mWidget(widget.release())
+WidgetHolder::WidgetHolder(std::unique_ptr<QWidget> widget, WidgetHolder* parent)
+    : mParent(parent)
+    , mWidget(widget.release())
     , mIsHosts(false)
     , mOwnsWidget(true)
 {
@@ -48,9 +49,10 @@ void WidgetHolder::MoveInto(WidgetHolder& parent)
 {
     if (parent.mIsHosts)
         mWidget->setProperty(kGuestProperty, true);
+    // A widget that comes back goes on top; one that was just made in its parent is there already.
     if (mWidget->parentWidget() != parent.mWidget)
         mWidget->setParent(parent.mWidget);
-    else
+    else if (parent.mWidget->children().constLast() != mWidget)
         mWidget->raise();
     mParent = &parent;
 }

@@ -13,7 +13,8 @@ namespace qelui::qt {
 /// gone.
 class WidgetHolder : public RefCounted {
 public:
-    explicit WidgetHolder(std::unique_ptr<QWidget> widget);
+    /// `parent` holds the widget that `widget` was made in, if any.
+    explicit WidgetHolder(std::unique_ptr<QWidget> widget, WidgetHolder* parent = nullptr);
     explicit WidgetHolder(QWidget& hostWidget);
     ~WidgetHolder() override;
 

@@ -7,6 +7,9 @@ namespace qelui::qt {
 /// A button of Qt's that leaves the arrow keys to the client instead of moving the focus with them.
 template <typename Button>
 class WithoutArrowKeys : public Button {
+public:
+    using Button::Button;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {

@@ -76,6 +76,29 @@ test("focus changes are told, but not that of a control being removed", function
     assertEqual(log, ["first off", "second on"]);
 });
 
+test("Tab follows the tree of containers, whenever each control was added", function () {
+    var palette = new Window("palette", "", [100, 100, 400, 300]), log = [];
+    var first = palette.add("edittext", [5, 5, 60, 25]);
+    var group = palette.add("group", [5, 30, 300, 100]);
+    group.add("edittext", [0, 0, 50, 20]);
+    var panel = group.add("panel", [60, 0, 250, 60]);
+    panel.add("button", [5, 5, 80, 25]);
+    var last = palette.add("edittext", [5, 110, 60, 130]);
+    panel.add("edittext", [90, 5, 140, 25]);
+    group.add("checkbox", [260, 0, 290, 20]);
+    palette.show();
+    activate(palette);
+    [first, group.children[0], panel.children[0], panel.children[1], group.children[2], last].forEach(function (control, index) {
+        control.onActivate = function () { log.push(index); };
+    });
+    first.active = true;
+    for (var i = 0; i < 6; i++)
+        pressKey(first, "Tab");
+    pressKey(first, "Shift+Tab");
+    assertEqual(log, [1, 2, 3, 4, 5, 0, 5]);
+    palette.close();
+});
+
 test("a handler may remove its element, its parent or its window's showing", function () {
     var ends = [
         function (element) { element.parent.remove(element); },

@@ -61,6 +61,22 @@ test("only a cancelable event can be prevented, and prevention skips the handler
     assertEqual(changes, 1);
 });
 
+test("a notification reaches a listener anywhere above it, whenever it was added", function () {
+    var w = makeTree(), log = [];
+    var hear = function (event) { log.push(event.type + " " + event.eventPhase); };
+    w.button.onChange = function () { log.push("handler"); };
+    w.addEventListener("focus", hear);
+    w.button.notify("onChange");
+    w.group.addEventListener("change", hear, true);
+    w.button.notify("onChange");
+    w.group.removeEventListener("change", hear, true);
+    w.button.addEventListener("change", hear);
+    w.button.notify("onChange");
+    w.button.removeEventListener("change", hear);
+    w.button.notify("onChange");
+    assertEqual(log, ["handler", "change 1", "handler", "change 2", "handler", "handler"]);
+});
+
 test("functions are listeners by identity, texts by their characters", function () {
     var w = makeTree(), first = w.listen(w.button, "first");
     w.listen(w.button, "second");

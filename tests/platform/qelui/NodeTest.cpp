@@ -159,6 +159,27 @@ TEST_F(NodeTest, AChildOutlivesItsParentAndCanBeAdoptedAgain)
     EXPECT_FALSE(groupWidget);
 }
 
+TEST_F(NodeTest, ANodeMadeInItsParentStartsHiddenAndKeepsTheParentsWidget)
+{
+    auto group = MakeRef<UI_SubView>(window.get());
+    window->ChildPushBack(group);
+    const auto joined = MakeRef<UI_TextButton>(group.get());
+    auto unjoined = MakeRef<UI_TextButton>(group.get());
+    group->ChildPushBack(joined);
+    group->UI_Show(true);
+    EXPECT_FALSE(joined->UI_IsShown() || unjoined->UI_IsShown() || unjoined->GetWidget().isVisible());
+    joined->UI_Show(true);
+    EXPECT_TRUE(joined->GetWidget().isVisible());
+
+    const QPointer<QWidget> groupWidget = &group->GetWidget();
+    window->ChildRemove(*group);
+    group.reset();
+    EXPECT_TRUE(groupWidget);
+    unjoined.reset();
+    window->ChildPushBack(joined);
+    EXPECT_FALSE(groupWidget);
+}
+
 TEST_F(NodeTest, ADrawFunctionMayRunADialog)
 {
     const auto view = add({0, 0, 50, 50});

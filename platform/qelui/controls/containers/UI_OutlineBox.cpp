@@ -15,6 +15,8 @@ constexpr double kHalfLine = 0.5;
 // The style would put a title above the frame instead of into it.
 class Box : public QGroupBox {
 public:
+    using QGroupBox::QGroupBox;
+
     int topInset = 0;
     QRect gap;
 
@@ -33,8 +35,8 @@ private:
 
 } // namespace
 
-UI_OutlineBox::UI_OutlineBox()
-    : UI_ControlView(std::make_unique<Box>())
+UI_OutlineBox::UI_OutlineBox(ui::UI_Container* parent)
+    : UI_ControlView(std::make_unique<Box>(WidgetParentFor(parent)), parent)
 {
 }
 

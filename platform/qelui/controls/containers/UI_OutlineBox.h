@@ -7,7 +7,7 @@ namespace qelui::controls {
 /// A line around its children. When it is given the focus, it passes it on to the first child that takes it.
 class QELUI_API UI_OutlineBox : public UI_ControlView {
 public:
-    UI_OutlineBox();
+    explicit UI_OutlineBox(ui::UI_Container* parent = nullptr);
 
     /// How far below the node's top the line runs.
     void SetTopInset(int inset);
