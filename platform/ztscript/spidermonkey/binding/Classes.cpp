@@ -2,7 +2,7 @@
 
 #include "ztscript/spidermonkey/SpiderMonkeyEngine.h"
 #include "ztscript/spidermonkey/binding/Text.h"
-#include "ztscript/spidermonkey/lifetime/Wrapper.h"
+#include "ztscript/spidermonkey/lifetime/ObjectWrapper.h"
 
 #include <js/Proxy.h>
 #include <js/Symbol.h>
@@ -18,7 +18,8 @@ void hasInstance(SpiderMonkeyEngine&, JSContext* context, const JS::CallArgs& ar
 {
     const Ref<LiveObject> factory = Proxies::requireThis(context, arguments);
     const JS::Value candidate = arguments.get(0);
-    const Wrapper* instance = candidate.isObject() ? Proxies::findWrapper(&candidate.toObject()) : nullptr;
+    const ObjectWrapper* instance =
+        candidate.isObject() ? Proxies::findWrapper(&candidate.toObject()) : nullptr;
     arguments.rval().setBoolean(instance && instance->getObject().getClassName() == factory->getClassName());
 }
 

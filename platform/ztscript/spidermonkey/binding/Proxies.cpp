@@ -67,7 +67,7 @@ JSObject* Proxies::makePrototype(JSContext* context, JS::HandleObject builtIn)
 
 JSObject* Proxies::get(LiveObject& object)
 {
-    Wrapper* wrapper = Wrapper::find(mEngine.getCollector(), object);
+    ObjectWrapper* wrapper = ObjectWrapper::find(mEngine.getCollector(), object);
     if (JSObject* proxy = wrapper ? wrapper->getProxy() : mEngine.getClasses().findProxy(object))
         return proxy;
     if (!wrapper)
@@ -94,12 +94,12 @@ bool Proxies::isProxyOfOurs(JSObject* object)
     return handler == &getObjectHandler() || handler == &getClassHandler();
 }
 
-Wrapper* Proxies::findWrapper(JSObject* object)
+ObjectWrapper* Proxies::findWrapper(JSObject* object)
 {
     if (!js::IsProxy(object) || js::GetProxyHandler(object) != &getObjectHandler())
         return nullptr;
     const JS::Value& data = js::GetProxyPrivate(object);
-    return data.isUndefined() ? nullptr : static_cast<Wrapper*>(data.toPrivate());
+    return data.isUndefined() ? nullptr : static_cast<ObjectWrapper*>(data.toPrivate());
 }
 
 LiveObject* Proxies::findObject(JSObject* object)
@@ -110,7 +110,7 @@ LiveObject* Proxies::findObject(JSObject* object)
     if (data.isUndefined())
         return nullptr;
     if (js::GetProxyHandler(object) == &getObjectHandler())
-        return &static_cast<Wrapper*>(data.toPrivate())->getObject();
+        return &static_cast<ObjectWrapper*>(data.toPrivate())->getObject();
     return static_cast<ClassObject*>(data.toPrivate())->getFactory();
 }
 

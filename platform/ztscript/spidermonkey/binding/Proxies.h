@@ -13,7 +13,7 @@ class SpiderMonkeyEngine;
 namespace ZtScript::SpiderMonkey {
 
 class ClassObject;
-class Wrapper;
+class ObjectWrapper;
 
 /// Makes the proxies by which scripts see live objects. All share one handler; see Traps.h. A proxy's
 /// prototype answers the names that the object does not know.
@@ -33,7 +33,7 @@ public:
 
     static bool isProxyOfOurs(JSObject* object);
     /// Null for anything but the proxy of a live object that has its object.
-    static Wrapper* findWrapper(JSObject* object);
+    static ObjectWrapper* findWrapper(JSObject* object);
     /// The object behind a proxy or a class object; null for any other value, and for a proxy that has lost
     /// its object.
     static ZtCore::LiveObject* findObject(JSObject* object);

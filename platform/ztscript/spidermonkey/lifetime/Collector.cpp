@@ -85,9 +85,9 @@ void Collector::shutDown()
         handle->forgetObject();
 }
 
-Wrapper& Collector::addWrapper(LiveObject& object)
+ObjectWrapper& Collector::addWrapper(LiveObject& object)
 {
-    return *mWrappers.emplace_back(std::make_unique<Wrapper>(*this, object));
+    return *mWrappers.emplace_back(std::make_unique<ObjectWrapper>(*this, object));
 }
 
 Handle& Collector::findOrAddHandle(JS::HandleObject object, ScriptObject::Kind kind)

@@ -3,7 +3,7 @@
 #include "ztscript/CollectionPace.h"
 #include "ztscript/lifetime/ReferenceGraph.h"
 #include "ztscript/spidermonkey/lifetime/Handle.h"
-#include "ztscript/spidermonkey/lifetime/Wrapper.h"
+#include "ztscript/spidermonkey/lifetime/ObjectWrapper.h"
 
 #include <memory>
 #include <optional>
@@ -31,7 +31,7 @@ public:
     /// Lets go of every script value, before the engine ends.
     void shutDown();
 
-    Wrapper& addWrapper(ZtCore::LiveObject& object);
+    ObjectWrapper& addWrapper(ZtCore::LiveObject& object);
     /// An object has one handle at most, so that native code can tell objects apart by their handles.
     Handle& findOrAddHandle(JS::HandleObject object, ZtCore::ScriptObject::Kind kind);
 
@@ -65,7 +65,7 @@ private:
     void forgetHandle(Handle& handle);
 
     SpiderMonkeyEngine& mEngine;
-    std::vector<std::unique_ptr<Wrapper>> mWrappers;
+    std::vector<std::unique_ptr<ObjectWrapper>> mWrappers;
     std::vector<ZtCore::Ref<Handle>> mHandles;
     /// Maps the object of each handle to the handle, out of scripts' sight.
     std::optional<JS::PersistentRootedObject> mHandleMap;

@@ -1,18 +1,18 @@
-#include "ztscript/spidermonkey/lifetime/Wrapper.h"
+#include "ztscript/spidermonkey/lifetime/ObjectWrapper.h"
 
 #include <js/GCAPI.h>
 #include <js/Proxy.h>
 
 namespace ZtScript::SpiderMonkey {
 
-void Wrapper::detachProxy()
+void ObjectWrapper::detachProxy()
 {
     if (JSObject* proxy = mProxy.get())
         js::SetProxyPrivate(proxy, JS::UndefinedValue());
     mProxy = nullptr;
 }
 
-void Wrapper::updateAfterCollection(JSTracer* tracer)
+void ObjectWrapper::updateAfterCollection(JSTracer* tracer)
 {
     if (mProxy)
         JS_UpdateWeakPointerAfterGC(tracer, &mProxy);

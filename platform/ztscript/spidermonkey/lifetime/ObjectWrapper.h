@@ -13,17 +13,17 @@ class Collector;
 /// An engine's one reference to a live object, and the proxy by which its scripts see the object. The proxy
 /// carries no state, so it goes when the scripts drop it and is made again when they need it: the wrapper
 /// points to it weakly, and the engine tells after each collection where it is now, if anywhere.
-class Wrapper final : public WrapperLink {
+class ObjectWrapper final : public WrapperLink {
 public:
-    Wrapper(const Collector& owner, ZtCore::LiveObject& object)
+    ObjectWrapper(const Collector& owner, ZtCore::LiveObject& object)
         : WrapperLink(&owner, object)
     {
     }
-    ~Wrapper() { detachProxy(); }
+    ~ObjectWrapper() { detachProxy(); }
 
-    static Wrapper* find(const Collector& owner, const ZtCore::LiveObject& object)
+    static ObjectWrapper* find(const Collector& owner, const ZtCore::LiveObject& object)
     {
-        return static_cast<Wrapper*>(findLink(&owner, object));
+        return static_cast<ObjectWrapper*>(findLink(&owner, object));
     }
 
     using WrapperLink::findOtherOwners;
