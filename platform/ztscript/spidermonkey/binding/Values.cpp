@@ -5,6 +5,7 @@
 #include "ztscript/spidermonkey/binding/Text.h"
 
 #include <js/Array.h>
+#include <js/CallAndConstruct.h>
 #include <js/Conversions.h>
 #include <js/Symbol.h>
 #include <js/experimental/TypedData.h>
@@ -18,6 +19,8 @@ using namespace ZtCore;
 namespace {
 
 constexpr int kDeepestNesting = 256;
+/// A rectangle's four numbers.
+constexpr std::size_t kLongestTuple = 4;
 /// The reserved slot of an accessor of a named entry that holds the entry's index.
 constexpr std::size_t kEntrySlot = 0;
 
@@ -36,6 +39,13 @@ bool setNamedEntry(JSContext* context, unsigned count, JS::Value* values)
     const int index = js::GetFunctionNativeReserved(&arguments.callee(), kEntrySlot).toInt32();
     arguments.rval().setUndefined();
     return self && JS_SetElement(context, self, index, arguments.get(0));
+}
+
+/// A maker only lends its prototype to the array constructor, and is never called itself.
+bool makeNothing(JSContext*, unsigned count, JS::Value* values)
+{
+    JS::CallArgsFromVp(count, values).rval().setUndefined();
+    return true;
 }
 
 JSObject* makeEntryAccessor(JSContext* context, JSNative native, const char* name, int index)
@@ -66,14 +76,27 @@ Values::Values(SpiderMonkeyEngine& engine)
 void Values::install(JSContext* context)
 {
     mContext = context;
-    mPointPrototype.emplace(context, makeTuplePrototype(context, {"x", "y"}));
-    mRectPrototype.emplace(context, makeTuplePrototype(context, {"left", "top", "right", "bottom"}));
+    JS::RootedObject arrayConstructor(context);
+    check(JS_GetClassObject(context, JSProto_Array, &arrayConstructor));
+    mArrayConstructor.emplace(context, JS::ObjectValue(*arrayConstructor));
+    mPointMaker.emplace(context, makeTupleMaker(context, {"x", "y"}));
+    mRectMaker.emplace(context, makeTupleMaker(context, {"left", "top", "right", "bottom"}));
 }
 
 void Values::shutDown()
 {
-    mPointPrototype.reset();
-    mRectPrototype.reset();
+    mArrayConstructor.reset();
+    mPointMaker.reset();
+    mRectMaker.reset();
+}
+
+JSObject* Values::makeTupleMaker(JSContext* context, std::initializer_list<const char*> names)
+{
+    JS::RootedObject prototype(context, makeTuplePrototype(context, names));
+    JSFunction* function = check(JS_NewFunction(context, makeNothing, 0, JSFUN_CONSTRUCTOR, nullptr));
+    JS::RootedObject maker(context, JS_GetFunctionObject(function));
+    check(JS_DefineProperty(context, maker, "prototype", prototype, JSPROP_PERMANENT | JSPROP_READONLY));
+    return maker;
 }
 
 JSObject* Values::makeTuplePrototype(JSContext* context, std::initializer_list<const char*> names)
@@ -108,10 +131,10 @@ void Values::toValue(const Variant& value, JS::MutableHandleValue out, int depth
     case Variant::Type::LiveObject:
         return out.setObject(*mEngine.getProxies().get(*value.getLiveObject()));
     case Variant::Type::Point:
-        return tupleToValue({value.getPoint()->x, value.getPoint()->y}, *mPointPrototype, out);
+        return tupleToValue({value.getPoint()->x, value.getPoint()->y}, *mPointMaker, out);
     case Variant::Type::Rect: {
         const Rect& rect = *value.getRect();
-        return tupleToValue({rect.left, rect.top, rect.right, rect.bottom}, *mRectPrototype, out);
+        return tupleToValue({rect.left, rect.top, rect.right, rect.bottom}, *mRectMaker, out);
     }
     case Variant::Type::Array:
         return arrayToValue(*value.getArray(), out, depth);
@@ -132,15 +155,15 @@ void Values::arrayToValue(const Array& entries, JS::MutableHandleValue out, int 
 }
 
 void Values::tupleToValue(
-    std::initializer_list<double> numbers, JS::HandleObject prototype, JS::MutableHandleValue out)
+    std::initializer_list<double> numbers, JS::HandleObject maker, JS::MutableHandleValue out)
 {
-    JS::RootedValueArray<4> entries(mContext);
+    JS::RootedValueArray<kLongestTuple> entries(mContext);
     std::size_t index = 0;
     for (const double number : numbers)
         entries[index++].set(JS::NumberValue(number));
-    JS::RootedObject array(mContext,
-        check(JS::NewArrayObject(mContext, JS::HandleValueArray::subarray(entries, 0, numbers.size()))));
-    check(JS_SetPrototype(mContext, array, prototype));
+    JS::RootedObject array(mContext);
+    check(JS::Construct(mContext, *mArrayConstructor, maker,
+        JS::HandleValueArray::subarray(entries, 0, numbers.size()), &array));
     out.setObject(*array);
 }
 

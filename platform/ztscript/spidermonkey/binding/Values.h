@@ -31,19 +31,25 @@ public:
 private:
     void toValue(const ZtCore::Variant& value, JS::MutableHandleValue out, int depth);
     void arrayToValue(const ZtCore::Array& entries, JS::MutableHandleValue out, int depth);
+    /// Takes two numbers at least: given one, the array constructor would take it for a length.
     void tupleToValue(
-        std::initializer_list<double> numbers, JS::HandleObject prototype, JS::MutableHandleValue out);
+        std::initializer_list<double> numbers, JS::HandleObject maker, JS::MutableHandleValue out);
     void scriptObjectToValue(ZtCore::ScriptObject& object, JS::MutableHandleValue out, int depth);
     void copyToValue(ZtCore::ScriptObject& object, JS::MutableHandleValue out, int depth);
     void checkDepth(int depth);
     ZtCore::Variant objectToVariant(JS::HandleObject object);
     JSObject* makeTuplePrototype(JSContext* context, std::initializer_list<const char*> names);
+    JSObject* makeTupleMaker(JSContext* context, std::initializer_list<const char*> names);
 
     SpiderMonkeyEngine& mEngine;
     JSContext* mContext = nullptr;
-    /// A point or a rectangle is an array whose entries have names too.
-    std::optional<JS::PersistentRootedObject> mPointPrototype;
-    std::optional<JS::PersistentRootedObject> mRectPrototype;
+    /// A point or a rectangle is an array whose entries have names too, through its prototype. The array
+    /// constructor makes it with the prototype of a maker given as the new target, which costs less than
+    /// setting the prototype of a finished array: that makes the engine change the array's shape. Scripts
+    /// never see the makers.
+    std::optional<JS::PersistentRootedValue> mArrayConstructor;
+    std::optional<JS::PersistentRootedObject> mPointMaker;
+    std::optional<JS::PersistentRootedObject> mRectMaker;
 };
 
 } // namespace ZtScript::SpiderMonkey
