@@ -146,7 +146,7 @@ TEST_F(Binding, ClassesFollowTheRegistry)
         {"Box.size = 5; Box.extra = 1; [Box.size + Box.extra, Box.add().parent === Box]", "6,true"},
     });
     EXPECT_EQ(run(*makeEngine(), "Box.size"), "5");
-    EXPECT_EQ(run(*makeEngine({.sandboxed = true}), "[typeof Box, typeof Duktape]"), "undefined,undefined");
+    EXPECT_EQ(run(*makeEngine({.sandboxed = true}), "typeof Box"), "undefined");
 
     run("var Kept = Box;");
     LiveObject::removeFactory("Box");
@@ -197,8 +197,6 @@ TEST_F(Binding, ATimeBudgetEndsEndlessLoops)
 
 TEST_F(Binding, PromiseJobsRunWhenTheProgramEnds)
 {
-    if (!QUORVEL_ENGINE_KNOWS_ES2022)
-        GTEST_SKIP() << "the engine knows no promises";
     run("var log = []; Promise.resolve(1).then((n) => log.push(n));"
         "(async () => { await null; log.push(b.size); })(); var b = new Box(2); log.push(0);");
     EXPECT_EQ(run("log.join()"), "0,1,2");

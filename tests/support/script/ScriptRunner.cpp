@@ -14,13 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kScriptSuffix = ".test.js";
-/// Scripts in the language of today, which only the engine that knows it runs.
-constexpr std::string_view kModernScriptSuffix = ".es2022.test.js";
-
-bool canRun(const std::string& path)
-{
-    return QUORVEL_ENGINE_KNOWS_ES2022 || !path.ends_with(kModernScriptSuffix);
-}
 
 } // namespace
 
@@ -103,7 +96,7 @@ std::vector<std::string> findTestScripts(std::initializer_list<const char*> fold
     std::vector<std::string> scripts;
     for (const char* folder : folders) {
         for (const auto& entry : fs::recursive_directory_iterator(getTestFile(folder))) {
-            if (entry.path().string().ends_with(kScriptSuffix) && canRun(entry.path().string()))
+            if (entry.path().string().ends_with(kScriptSuffix))
                 scripts.push_back(entry.path().lexically_relative(getTestFile({})));
         }
     }
