@@ -5,6 +5,7 @@
 #include "ztscript/spidermonkey/binding/Text.h"
 
 #include <js/CompilationAndEvaluation.h>
+#include <js/Promise.h>
 #include <js/Realm.h>
 #include <js/SourceText.h>
 #include <js/WeakMap.h>
@@ -69,6 +70,13 @@ int refuse(int code, const Variant& argument, Error* error)
     if (error)
         error->push(code, argument);
     return code;
+}
+
+/// The engine whose global made the object; null when that engine has ended, and the object goes with it.
+SpiderMonkeyEngine* ownerOf(JS::HandleObject object)
+{
+    JS::Realm* realm = JS::GetObjectRealmOrNull(object);
+    return realm ? static_cast<SpiderMonkeyEngine*>(JS::GetRealmPrivate(realm)) : nullptr;
 }
 
 /// Runs text as a program whose `this` is the value; the program's declarations stay its own.
@@ -314,20 +322,42 @@ void SpiderMonkeyEngine::runJobs()
 {
     if (!mGlobal)
         return;
+    // Telling a rejection runs script code, which may queue jobs again.
+    do {
+        runWaitingJobs();
+        reportUnhandledRejections();
+    } while (Jobs::areWaiting());
+}
+
+void SpiderMonkeyEngine::runWaitingJobs()
+{
     while (JSObject* taken = Jobs::take(mContext)) {
         JS::RootedObject job(mContext, taken);
-        JS::Realm* realm = JS::GetObjectRealmOrNull(job);
-        auto* owner = realm ? static_cast<SpiderMonkeyEngine*>(JS::GetRealmPrivate(realm)) : nullptr;
-        // The jobs of an engine that has ended go with it.
-        if (!owner)
-            continue;
-        owner->run(nullptr, [&](JSContext* context) {
-            JS::RootedValue callee(context, JS::ObjectValue(*job));
-            JS::RootedValue ignored(context);
-            check(
-                JS::Call(context, JS::UndefinedHandleValue, callee, JS::HandleValueArray::empty(), &ignored));
-            return kErrOK;
-        });
+        if (SpiderMonkeyEngine* owner = ownerOf(job)) {
+            owner->run(nullptr, [&](JSContext* context) {
+                JS::RootedValue callee(context, JS::ObjectValue(*job));
+                JS::RootedValue ignored(context);
+                check(JS::Call(
+                    context, JS::UndefinedHandleValue, callee, JS::HandleValueArray::empty(), &ignored));
+                return kErrOK;
+            });
+        }
+    }
+}
+
+void SpiderMonkeyEngine::reportUnhandledRejections()
+{
+    while (JSObject* taken = Jobs::takeUnhandledRejection()) {
+        JS::RootedObject promise(mContext, taken);
+        // Told as the uncaught error that the reason would have been, had it been thrown outside a promise.
+        if (SpiderMonkeyEngine* owner = ownerOf(promise)) {
+            owner->run(nullptr, [&](JSContext* context) {
+                JS::RootedValue reason(context, JS::GetPromiseResult(promise));
+                JS_SetPendingException(context, reason);
+                throw PendingException();
+                return kErrOK;
+            });
+        }
     }
 }
 

@@ -80,10 +80,12 @@ private:
     int runProtected(ZtCore::Error* error, Thunk thunk, void* body);
     SpiderMonkey::Thrown describePending();
     void report(const SpiderMonkey::Thrown& thrown, ZtCore::Error* error) const;
-    /// Runs the promise jobs that wait, of every engine; at once after a call from native code, where that is
-    /// a safe point.
+    /// Runs the promise jobs that wait, of every engine, and then tells the rejections that nothing handled;
+    /// at once after a call from native code, where that is a safe point.
     void runJobs();
     void runJobsIfSafe();
+    void runWaitingJobs();
+    void reportUnhandledRejections();
 
     JSContext* mContext;
     std::function<void(const Failure&)> mErrorHandler;

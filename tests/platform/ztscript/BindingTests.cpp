@@ -81,6 +81,9 @@ TEST_F(Binding, UncaughtFailuresAreReportedWithTheirPosition)
         {"\nthrow new TypeError('wrong');", "test.js:2: TypeError: wrong"},
         {"\nthrow 'a text';", "test.js:2: a text"},
         {"\nthrow Object.create(null);", "test.js:2: Uncaught exception"},
+        {"(async function () {\nawait null; b.size = -1; })(); 0", "test.js:2: Value out of range: size"},
+        {"\nPromise.reject(new RangeError('no'));", "test.js:2: RangeError: no"},
+        {"var handled = Promise.reject(Error('no')); handled.catch(function () {}); 0", "0"},
         {"b.onFire = function () {\nthrow Error('inside'); };\nb.fire(); b.size = 1;", "test.js:2: inside"},
     });
     EXPECT_EQ(run("b.size"), "1");
