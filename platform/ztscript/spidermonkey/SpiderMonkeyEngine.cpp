@@ -79,8 +79,22 @@ SpiderMonkeyEngine* ownerOf(JS::HandleObject object)
     return realm ? static_cast<SpiderMonkeyEngine*>(JS::GetRealmPrivate(realm)) : nullptr;
 }
 
-/// Runs text as a program whose `this` is the value; the program's declarations stay its own.
-constexpr const char16_t kEvaluateWithThis[] = u"return eval(text);";
+/// Runs its first argument as a program whose `this` is the value; the program's declarations stay its own.
+/// It names no parameter, which the program would see in place of a global of that name.
+constexpr const char16_t kEvaluateWithThis[] = u"return eval(arguments[0]);";
+
+/// The engine names the file of a program run by eval() after its caller's file and line; for the wrapper
+/// above, the host's file and the wrapper's body, which the engine puts on the line after its own header.
+constexpr std::u16string_view kWrappedFileSuffix = u" line 2 > eval";
+
+/// The file of a failure as the host named it.
+String unwrapFile(const String& file)
+{
+    const std::u16string_view name = file.view();
+    if (name.size() > kWrappedFileSuffix.size() && name.ends_with(kWrappedFileSuffix))
+        return String(name.substr(0, name.size() - kWrappedFileSuffix.size()));
+    return file;
+}
 
 } // namespace
 
@@ -193,10 +207,9 @@ void SpiderMonkeyEngine::evaluateWithThis(JSContext* context, const String& text
     JS::SourceText<char16_t> body;
     check(body.init(context, kEvaluateWithThis, std::char_traits<char16_t>::length(kEvaluateWithThis),
         JS::SourceOwnership::Borrowed));
-    const char* parameters[] = {"text"};
     JS::RootedObjectVector scope(context);
     JS::RootedFunction function(
-        context, check(JS::CompileFunction(context, scope, options, "", 1, parameters, body)));
+        context, check(JS::CompileFunction(context, scope, options, "", 0, nullptr, body)));
     JS::RootedValue argument(context, JS::StringValue(check(newString(context, text))));
     JS::RootedValue callee(context, JS::ObjectValue(*JS_GetFunctionObject(function)));
     check(JS::Call(context, self, callee, JS::HandleValueArray(argument), result));
@@ -397,6 +410,7 @@ Thrown SpiderMonkeyEngine::describePending()
     if (mFailedProgram && thrown.failure.file.isEmpty() && thrown.failure.line == 0)
         thrown.failure = {.file = *mFailedProgram, .line = 1, .message = thrown.failure.message};
     mFailedProgram.reset();
+    thrown.failure.file = unwrapFile(thrown.failure.file);
     if (wasOutOfTime)
         thrown.argument = thrown.failure.message = "The script ran for too long";
     return thrown;

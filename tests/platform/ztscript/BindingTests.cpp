@@ -112,6 +112,16 @@ TEST_F(Binding, ScriptsAndNativeCodeCallEachOtherInTurn)
     EXPECT_EQ(result, Variant(1));
 }
 
+TEST_F(Binding, AProgramRunWithAThisSeesTheGlobalsAndFailsInItsOwnFile)
+{
+    Variant result;
+    const Variant object = evaluate(*mEngine, "var text = 'global'; ({base: 1})");
+    EXPECT_EQ(mEngine->evaluate("text + this.base", "listener", object, result), kErrOK);
+    EXPECT_EQ(result, Variant("global1"));
+    mEngine->evaluate("\nnoSuch();", "listener", object, result);
+    EXPECT_EQ(mFailures, "listener:2: ReferenceError: noSuch is not defined");
+}
+
 TEST_F(Binding, AScriptObjectCrossesAsOneObjectEveryTime)
 {
     const Variant first = evaluate(*mEngine, "var f = function () {}; f");
