@@ -37,7 +37,7 @@ Collector::Collector(SpiderMonkeyEngine& engine)
     : mEngine(engine)
 {
     collectors().push_back(this);
-    mPace.settle(getWeight());
+    settlePace();
 }
 
 Collector::~Collector()
@@ -120,7 +120,7 @@ void Collector::forgetHandle(Handle& handle)
 
 void Collector::collectIfDue()
 {
-    if (mPace.isDue(getWeight()))
+    if (mPace.isDue(Heap::getBytesInUse(), [this] { return getScriptWeight(); }))
         collect(Depth::Paced);
 }
 
@@ -142,12 +142,17 @@ void Collector::collect(Depth depth)
         releaseUnmarked(graph);
         return kErrOK;
     });
-    mPace.settle(getWeight());
+    settlePace();
 }
 
-std::size_t Collector::getWeight() const
+std::size_t Collector::getScriptWeight() const
 {
-    return Heap::getBytesInUse() + JS_GetGCParameter(mEngine.getContext(), JSGC_BYTES);
+    return JS_GetGCParameter(mEngine.getContext(), JSGC_BYTES);
+}
+
+void Collector::settlePace()
+{
+    mPace.settle(Heap::getBytesInUse(), getScriptWeight());
 }
 
 ReferenceGraph Collector::makeGraph() const

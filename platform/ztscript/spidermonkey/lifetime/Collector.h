@@ -53,7 +53,8 @@ private:
     static void traceAll(JSTracer* tracer, void* data);
     static void updateAll(JSTracer* tracer, void* data);
 
-    std::size_t getWeight() const;
+    std::size_t getScriptWeight() const;
+    void settlePace();
     ReferenceGraph makeGraph() const;
     /// In a graph, the handles come first and the wrappers next.
     Node getWrapperNode(std::size_t index) const { return static_cast<Node>(mHandles.size() + index); }
