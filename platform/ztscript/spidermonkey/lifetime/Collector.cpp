@@ -40,9 +40,9 @@ Collector::~Collector()
 
 void Collector::collectEveryEngine(JSContext* context, Depth depth)
 {
-    // Only a whole collection takes the zone of the atoms, which no engine's objects are reached from, and
-    // only a shrinking one drops the objects that the engine's caches of compiled code still point to; it
-    // costs a multiple of an ordinary one.
+    // Only a whole collection takes the zone of the atoms, which lead to no engine's objects, and only a
+    // shrinking one drops the objects that the engine's caches of compiled code still point to; it costs a
+    // multiple of an ordinary one.
     if (depth == Depth::Whole) {
         JS::PrepareForFullGC(context);
     } else {
