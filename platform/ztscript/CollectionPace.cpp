@@ -11,7 +11,14 @@ constexpr std::size_t kGrowthDivisor = 2;
 
 } // namespace
 
-bool CollectionPace::isDue(std::size_t weight)
+void CollectionPace::settle(std::size_t nativeWeight, std::size_t scriptWeight)
+{
+    mScriptWeight = scriptWeight;
+    mSettledWeight = nativeWeight + scriptWeight;
+    mCallsUntilLook = kCallsBetweenLooks;
+}
+
+bool CollectionPace::hasGrown(std::size_t weight)
 {
     mSettledWeight = std::min(mSettledWeight, weight);
     return weight - mSettledWeight > std::max(kSmallestGrowth, mSettledWeight / kGrowthDivisor);

@@ -23,6 +23,8 @@ namespace {
 constexpr int kDeepestReentry = 128;
 constexpr std::size_t kHeapLimit = std::size_t{2} << 30;
 
+/// The default operations make each standard class when a script first names it: a script uses a few of them,
+/// and every collection marks all that have been made.
 const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps, JS_NULL_CLASS_SPEC,
     JS_NULL_CLASS_EXT, JS_NULL_OBJECT_OPS};
 
@@ -141,7 +143,6 @@ void SpiderMonkeyEngine::makeGlobal(bool sandboxed)
     const JSAutoRealm realm(mContext, global);
     JS::SetRealmPrivate(JS::GetObjectRealmOrNull(global), this);
     mGlobal.emplace(mContext, global);
-    check(JS::InitRealmStandardClasses(mContext));
     mErrorCodes.emplace(mContext, check(JS::NewWeakMapObject(mContext)));
     mCollector.install(mContext);
     mValues.install(mContext);

@@ -22,22 +22,13 @@ std::vector<Collector*>& collectors()
     return *all;
 }
 
-void collectEverything(JSContext* context, Collector::Depth depth)
-{
-    // Only a shrinking collection drops the objects that the engine's caches of compiled code still point
-    // to, and it costs a multiple of an ordinary one.
-    const auto options = depth == Collector::Depth::Whole ? JS::GCOptions::Shrink : JS::GCOptions::Normal;
-    JS::PrepareForFullGC(context);
-    JS::NonIncrementalGC(context, options, JS::GCReason::API);
-}
-
 } // namespace
 
 Collector::Collector(SpiderMonkeyEngine& engine)
     : mEngine(engine)
 {
     collectors().push_back(this);
-    mPace.settle(getWeight());
+    settlePace();
 }
 
 Collector::~Collector()
@@ -47,8 +38,26 @@ Collector::~Collector()
     releaseUnmarked(makeGraph());
 }
 
+void Collector::collectEveryEngine(JSContext* context, Depth depth)
+{
+    // Only a whole collection takes the zone of the atoms, which lead to no engine's objects, and only a
+    // shrinking one drops the objects that the engine's caches of compiled code still point to; it costs a
+    // multiple of an ordinary one.
+    if (depth == Depth::Whole) {
+        JS::PrepareForFullGC(context);
+    } else {
+        for (const Collector* collector : collectors()) {
+            if (collector->mZone)
+                JS::PrepareZoneForGC(context, collector->mZone);
+        }
+    }
+    const auto options = depth == Depth::Whole ? JS::GCOptions::Shrink : JS::GCOptions::Normal;
+    JS::NonIncrementalGC(context, options, JS::GCReason::API);
+}
+
 void Collector::installCallbacks(JSContext* context)
 {
+    JS_SetGCParameter(context, JSGC_PER_ZONE_GC_ENABLED, true);
     JS_AddExtraGCRootsTracer(context, traceAll, nullptr);
     JS_AddWeakPointerZonesCallback(context, updateAll, nullptr);
 }
@@ -74,11 +83,14 @@ void Collector::updateAll(JSTracer* tracer, void*)
 void Collector::install(JSContext* context)
 {
     mHandleMap.emplace(context, check(JS::NewWeakMapObject(context)));
+    mZone = JS::GetObjectZone(*mHandleMap);
 }
 
 void Collector::shutDown()
 {
     mHandleMap.reset();
+    // The zone goes with the engine's global.
+    mZone = nullptr;
     for (const auto& wrapper : mWrappers)
         wrapper->detachProxy();
     for (const Ref<Handle>& handle : mHandles)
@@ -120,7 +132,7 @@ void Collector::forgetHandle(Handle& handle)
 
 void Collector::collectIfDue()
 {
-    if (mPace.isDue(getWeight()))
+    if (mPace.isDue(Heap::getBytesInUse(), [this] { return getScriptWeight(); }))
         collect(Depth::Paced);
 }
 
@@ -136,18 +148,23 @@ void Collector::collect(Depth depth)
         // One collection collects the proxies of every engine. Those of the other engines that no script
         // holds go first, or they would count as references from outside.
         if (collectors().size() > 1)
-            collectEverything(context, depth);
+            collectEveryEngine(context, depth);
         ReferenceGraph graph = makeGraph();
         markWhatScriptsHold(context, graph, depth);
         releaseUnmarked(graph);
         return kErrOK;
     });
-    mPace.settle(getWeight());
+    settlePace();
 }
 
-std::size_t Collector::getWeight() const
+std::size_t Collector::getScriptWeight() const
 {
-    return Heap::getBytesInUse() + JS_GetGCParameter(mEngine.getContext(), JSGC_BYTES);
+    return JS_GetGCParameter(mEngine.getContext(), JSGC_BYTES);
+}
+
+void Collector::settlePace()
+{
+    mPace.settle(Heap::getBytesInUse(), getScriptWeight());
 }
 
 ReferenceGraph Collector::makeGraph() const
@@ -174,7 +191,7 @@ ReferenceGraph Collector::makeGraph() const
 void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, Depth depth)
 {
     addMirrors(context, graph);
-    collectEverything(context, depth);
+    collectEveryEngine(context, depth);
 
     for (std::size_t index = 0; index < mWrappers.size(); ++index) {
         if (mWrappers[index]->getProxy())

@@ -50,10 +50,13 @@ public:
 private:
     using Node = ReferenceGraph::Node;
 
+    /// Collects the zones of all engines, one zone each.
+    static void collectEveryEngine(JSContext* context, Depth depth);
     static void traceAll(JSTracer* tracer, void* data);
     static void updateAll(JSTracer* tracer, void* data);
 
-    std::size_t getWeight() const;
+    std::size_t getScriptWeight() const;
+    void settlePace();
     ReferenceGraph makeGraph() const;
     /// In a graph, the handles come first and the wrappers next.
     Node getWrapperNode(std::size_t index) const { return static_cast<Node>(mHandles.size() + index); }
@@ -69,6 +72,8 @@ private:
     std::vector<ZtCore::Ref<Handle>> mHandles;
     /// Maps the object of each handle to the handle, out of scripts' sight.
     std::optional<JS::PersistentRootedObject> mHandleMap;
+    /// Where the engine's objects are; null until it is installed.
+    JS::Zone* mZone = nullptr;
     CollectionPace mPace;
     bool mCollecting = false;
 };
