@@ -42,8 +42,11 @@ public:
 
 private:
     void setItemType(const String& type);
+    /// Empty when the item has no sub-items.
+    const Array& viewSubItems() const;
 
-    Array mSubItems;
+    /// Made on first use: a list holds many items, and few of them have further columns.
+    std::unique_ptr<Array> mSubItems;
     int mRequestedIndex = kAppend;
     ItemType mItemType = ItemType::Item;
 };

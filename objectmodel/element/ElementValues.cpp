@@ -4,7 +4,16 @@
 #include "objectmodel/element/ChildrenArray.h"
 #include "objectmodel/values/Bounds.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace Quorvel {
+
+namespace {
+
+/// Values that pushPropertiesToView() orders without an allocation.
+constexpr std::size_t kValuesPushedOnTheStack = 16;
+
+} // namespace
 
 bool ElementBase::hasPropertyValue(int id) const
 {
@@ -149,8 +158,9 @@ bool ElementBase::updatePropertyFromWidget(int id)
 
 void ElementBase::pushPropertiesToView(bool all)
 {
-    // The order is that of the components' tables, whatever the order in which the values were given.
-    std::vector<std::pair<int, int>> orderedIDs;
+    // The order is that of the components' tables, whatever the order in which the values were given. Most
+    // elements have a few values, and a long list has many items of one or two.
+    boost::container::small_vector<std::pair<int, int>, kValuesPushedOnTheStack> orderedIDs;
     orderedIDs.reserve(mCache.getEntries().size());
     for (const auto& entry : mCache.getEntries()) {
         const bool due = (entry.states & kQvPropertyState_ViewPending) || (all && entry.value.isDefined());
