@@ -117,7 +117,8 @@ bool ElementBase::setProperty(int id, const Variant& value, bool markPending, Va
 
 UIElementProperties* ElementBase::findProperties(int id) const
 {
-    return dynamic_cast<UIElementProperties*>(getComponent(id));
+    ZtCore::LiveComponent* component = getComponent(id);
+    return component ? component->as<UIElementProperties>() : nullptr;
 }
 
 Variant ElementBase::getViewProperty(int id)
@@ -169,7 +170,7 @@ void ElementBase::pushPropertiesToView(bool all)
     }
     std::ranges::sort(orderedIDs);
 
-    // Ids in the tables' order mostly share their component with the one before, and a cast is slow.
+    // Ids in the tables' order mostly share their component with the one before.
     Ref<ZtCore::LiveComponent> component;
     Ref<UIElementProperties> properties;
     for (const auto& [order, id] : orderedIDs) {
@@ -177,7 +178,7 @@ void ElementBase::pushPropertiesToView(bool all)
             continue;
         if (ZtCore::LiveComponent* serving = getComponent(id); serving != component.get()) {
             component = serving;
-            properties = dynamic_cast<UIElementProperties*>(serving);
+            properties = serving ? serving->as<UIElementProperties>() : nullptr;
         }
         pushProperty(id, properties);
     }
