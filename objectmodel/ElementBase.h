@@ -315,7 +315,6 @@ private:
     int showChildren(Error* error);
     bool takeKeyboardFocus(bool forward);
     void invalidateHeldElements();
-    std::size_t getFrontRoom() const;
     std::size_t placeChild(ElementBase& child, std::size_t position);
     void makeFrontRoom();
 
@@ -323,8 +322,6 @@ private:
     String mName;
     ElementBase* mParent;
     std::unique_ptr<UIWidget> mWidget;
-    /// The children in their order, after the empty slots that a child added at the front can take.
-    Elements mChildren;
     PropertyCache mCache;
     std::unique_ptr<Extras> mExtras;
     const char* mDefaultEvent;

@@ -13,6 +13,10 @@ struct ElementBase::Extras : ZtCore::Heap {
     std::vector<int> readOnlyIDs;
     std::vector<int> hiddenIDs;
 
+    /// The children in their order, after the empty slots that a child added at the front can take. Here
+    /// rather than in the element, since most elements have none.
+    Elements children;
+
     /// The collection last handed out, which serves again until a child is added.
     WeakRef<ChildrenArray> childrenArray;
     /// How many children were ever added, how many of them not at the end, and how many were removed.
