@@ -48,7 +48,7 @@ public:
     // Identity and life cycle.
 
     const String& getType() const { return mType; }
-    const String& getName() const { return mName; }
+    const String& getName() const;
     unsigned getElementFlags() const { return mElementFlags; }
     bool hasFlag(ElementFlag flag) const { return mElementFlags & flag; }
     void setElementFlags(unsigned flags) { mElementFlags = flags; }
@@ -319,7 +319,6 @@ private:
     void makeFrontRoom();
 
     String mType;
-    String mName;
     ElementBase* mParent;
     std::unique_ptr<UIWidget> mWidget;
     PropertyCache mCache;
@@ -331,12 +330,13 @@ private:
     unsigned mSerial = 0;
     /// The slot of the parent's children in which this element last stood; see indexOfChild().
     mutable unsigned mPosition = 0;
-    bool mAlive = true;
-    bool mHasHadWidget = false;
+    // One byte for all, which leaves room at the end for a subclass's own small members.
+    bool mAlive : 1 = true;
+    bool mHasHadWidget : 1 = false;
     /// Hidden or disabled along with the parent, and to be restored with it.
-    bool mHiddenByParent = false;
-    bool mDisabledByParent = false;
-    bool mHasHiddenChildren = false;
+    bool mHiddenByParent : 1 = false;
+    bool mDisabledByParent : 1 = false;
+    bool mHasHiddenChildren : 1 = false;
 };
 
 /// Calls a method of an element without an error record.

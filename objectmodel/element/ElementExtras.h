@@ -7,6 +7,7 @@
 namespace Quorvel {
 
 struct ElementBase::Extras : ZtCore::Heap {
+    String name;
     ZtCore::HashTable<Variant> creationProperties;
     Ref<LiveObject> namedChildren;
     Ref<ZtObjects::HandlerTable> handlers;

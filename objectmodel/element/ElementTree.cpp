@@ -218,21 +218,30 @@ LiveObject& ElementBase::getNamedChildren()
     return *mExtras->namedChildren;
 }
 
+const String& ElementBase::getName() const
+{
+    static const String kNone;
+    return mExtras ? mExtras->name : kNone;
+}
+
 void ElementBase::setName(const String& name)
 {
     if (mParent)
         mParent->forgetChildName(*this);
-    mName = name;
-    if (mParent && !mName.isEmpty())
-        callElementMethod(*mParent, kQvProperty_AddNamedChild, {mName, this});
+    if (name.isEmpty() && !mExtras)
+        return;
+    String& kept = getExtras().name;
+    kept = name;
+    if (mParent && !kept.isEmpty())
+        callElementMethod(*mParent, kQvProperty_AddNamedChild, {kept, this});
 }
 
 void ElementBase::forgetChildName(ElementBase& child)
 {
     // A later child may have taken the name over.
     LiveObject* namedChildren = findNamedChildren();
-    if (namedChildren && namedChildren->read(child.mName).getLiveObject() == &child)
-        callElementMethod(*this, kQvProperty_RemoveNamedChild, {child.mName});
+    if (namedChildren && namedChildren->read(child.getName()).getLiveObject() == &child)
+        callElementMethod(*this, kQvProperty_RemoveNamedChild, {child.getName()});
 }
 
 } // namespace Quorvel

@@ -61,7 +61,7 @@ Variant ElementBase::getProperty(int id)
     case kQvProperty_Children:
         return getChildrenArray();
     case kQvProperty_Name:
-        return mName;
+        return getName();
     case kQvProperty_Type:
         return mType;
     case kQvProperty_Graphics:
