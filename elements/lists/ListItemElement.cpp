@@ -102,11 +102,13 @@ void ListItemElement::visitReferences(ZtCore::ReferenceVisitor& visitor)
 void ListItemElement::setItemType(const String& type)
 {
     static const String item = kListItemElement, separator = kListSepItemElement, node = kListNodeItemElement;
-    if (type.ucmp(item) == 0)
+    // A new item has the word as it was registered, which compares faster than ignoring the letter case.
+    const auto is = [&](const String& word) { return type == word || type.ucmp(word) == 0; };
+    if (is(item))
         mItemType = ItemType::Item;
-    else if (type.ucmp(separator) == 0)
+    else if (is(separator))
         mItemType = ItemType::Separator;
-    else if (type.ucmp(node) == 0)
+    else if (is(node))
         mItemType = ItemType::Node;
 
     if (mItemType == ItemType::Node) {
