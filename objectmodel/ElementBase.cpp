@@ -74,7 +74,7 @@ void ElementBase::invalidate()
     const Ref<ElementBase> self = this;
     mAlive = false;
     while (hasChildren())
-        removeChild(*mChildren.back());
+        removeChild(*getChildren().back());
     invalidateHeldElements();
 
     Error failure;

@@ -48,7 +48,7 @@ public:
     // Identity and life cycle.
 
     const String& getType() const { return mType; }
-    const String& getName() const { return mName; }
+    const String& getName() const;
     unsigned getElementFlags() const { return mElementFlags; }
     bool hasFlag(ElementFlag flag) const { return mElementFlags & flag; }
     void setElementFlags(unsigned flags) { mElementFlags = flags; }
@@ -315,16 +315,12 @@ private:
     int showChildren(Error* error);
     bool takeKeyboardFocus(bool forward);
     void invalidateHeldElements();
-    std::size_t getFrontRoom() const;
     std::size_t placeChild(ElementBase& child, std::size_t position);
     void makeFrontRoom();
 
     String mType;
-    String mName;
     ElementBase* mParent;
     std::unique_ptr<UIWidget> mWidget;
-    /// The children in their order, after the empty slots that a child added at the front can take.
-    Elements mChildren;
     PropertyCache mCache;
     std::unique_ptr<Extras> mExtras;
     const char* mDefaultEvent;
@@ -334,12 +330,13 @@ private:
     unsigned mSerial = 0;
     /// The slot of the parent's children in which this element last stood; see indexOfChild().
     mutable unsigned mPosition = 0;
-    bool mAlive = true;
-    bool mHasHadWidget = false;
+    // One byte for all, which leaves room at the end for a subclass's own small members.
+    bool mAlive : 1 = true;
+    bool mHasHadWidget : 1 = false;
     /// Hidden or disabled along with the parent, and to be restored with it.
-    bool mHiddenByParent = false;
-    bool mDisabledByParent = false;
-    bool mHasHiddenChildren = false;
+    bool mHiddenByParent : 1 = false;
+    bool mDisabledByParent : 1 = false;
+    bool mHasHiddenChildren : 1 = false;
 };
 
 /// Calls a method of an element without an error record.

@@ -38,11 +38,19 @@ const Array& ListItemElement::getSubItems()
 {
     const auto* listBox = getParent() ? getParent()->as<ListBoxElement>() : nullptr;
     if (listBox && mItemType == ItemType::Item) {
-        for (auto column = static_cast<int>(mSubItems.length()); column < listBox->getColumnCount() - 1;
-             ++column)
-            mSubItems.append(makeRef<ListItemSubItem>(*this, column));
+        const int further = listBox->getColumnCount() - 1;
+        if (!mSubItems && further > 0)
+            mSubItems = std::make_unique<Array>();
+        for (auto column = static_cast<int>(viewSubItems().length()); column < further; ++column)
+            mSubItems->append(makeRef<ListItemSubItem>(*this, column));
     }
-    return mSubItems;
+    return viewSubItems();
+}
+
+const Array& ListItemElement::viewSubItems() const
+{
+    static const Array kNone;
+    return mSubItems ? *mSubItems : kNone;
 }
 
 void ListItemElement::applyCreationArguments(const Array& arguments)
@@ -69,7 +77,7 @@ int ListItemElement::createWidgets(Error* error)
 {
     return guarded(error, [&] {
         const int code = ElementBase::createWidgets(error);
-        for (const Variant& subItem : mSubItems)
+        for (const Variant& subItem : viewSubItems())
             subItem.as<ElementBase>()->pushPropertiesToView(false);
         return code;
     });
@@ -77,26 +85,30 @@ int ListItemElement::createWidgets(Error* error)
 
 void ListItemElement::invalidate()
 {
-    for (const Variant& subItem : std::exchange(mSubItems, {}))
-        subItem.getLiveObject()->invalidate();
+    if (const std::unique_ptr<Array> subItems = std::move(mSubItems)) {
+        for (const Variant& subItem : *subItems)
+            subItem.getLiveObject()->invalidate();
+    }
     ElementBase::invalidate();
 }
 
 void ListItemElement::visitReferences(ZtCore::ReferenceVisitor& visitor)
 {
     ElementBase::visitReferences(visitor);
-    for (const Variant& subItem : mSubItems)
+    for (const Variant& subItem : viewSubItems())
         visitor.holds(subItem);
 }
 
 void ListItemElement::setItemType(const String& type)
 {
     static const String item = kListItemElement, separator = kListSepItemElement, node = kListNodeItemElement;
-    if (type.ucmp(item) == 0)
+    // A new item has the word as it was registered, which compares faster than ignoring the letter case.
+    const auto is = [&](const String& word) { return type == word || type.ucmp(word) == 0; };
+    if (is(item))
         mItemType = ItemType::Item;
-    else if (type.ucmp(separator) == 0)
+    else if (is(separator))
         mItemType = ItemType::Separator;
-    else if (type.ucmp(node) == 0)
+    else if (is(node))
         mItemType = ItemType::Node;
 
     if (mItemType == ItemType::Node) {

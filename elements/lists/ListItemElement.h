@@ -42,10 +42,14 @@ public:
 
 private:
     void setItemType(const String& type);
+    /// Empty when the item has no sub-items.
+    const Array& viewSubItems() const;
 
-    Array mSubItems;
-    int mRequestedIndex = kAppend;
+    // The small members first, where they fit into the room at the end of the base.
     ItemType mItemType = ItemType::Item;
+    int mRequestedIndex = kAppend;
+    /// Made on first use: a list holds many items, and few of them have further columns.
+    std::unique_ptr<Array> mSubItems;
 };
 
 } // namespace Quorvel

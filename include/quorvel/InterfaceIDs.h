@@ -33,4 +33,9 @@ enum InterfaceID : int {
     kQvInterface_ElementInterface = ZtCore::fourCC("M  9"),
 };
 
+/// What a component answers through getAs().
+enum ComponentInterfaceID : int {
+    kQvInterface_ElementProperties = ZtCore::fourCC("M  :"),
+};
+
 } // namespace Quorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quorvel/InterfaceIDs.h"
 #include "quorvel/PropertyIDs.h"
 #include "quorvel/RuntimeError.h"
 
@@ -19,6 +20,13 @@ using ZtCore::WithProperties;
 /// widget.
 class QUORVEL_API UIElementProperties : public ZtCore::LiveComponent {
 public:
+    static constexpr int getInterfaceID() { return kQvInterface_ElementProperties; }
+
+    void* getAs(int interfaceID) override
+    {
+        return interfaceID == getInterfaceID() ? this : LiveComponent::getAs(interfaceID);
+    }
+
     /// Gives the element's value, or the default.
     int get(LiveObject& object, int id, Variant& value, Error* error) override;
     /// Stores the value as it is, unless its row is read-only.

@@ -126,7 +126,7 @@ void ElementBase::processCreationProperties()
     if (!properties.isObject() || properties.getObjectProperties(getExtras().creationProperties) != kQvOK)
         return;
 
-    if (const Variant name = getCreationProperty("name"); name.isDefined() && mName.isEmpty()) {
+    if (const Variant name = getCreationProperty("name"); name.isDefined() && getName().isEmpty()) {
         setProperty(kQvProperty_Name, name.toString());
         addCreationFlags(kQvCreationFlag_Name);
     }

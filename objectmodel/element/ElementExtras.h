@@ -7,11 +7,16 @@
 namespace Quorvel {
 
 struct ElementBase::Extras : ZtCore::Heap {
+    String name;
     ZtCore::HashTable<Variant> creationProperties;
     Ref<LiveObject> namedChildren;
     Ref<ZtObjects::HandlerTable> handlers;
     std::vector<int> readOnlyIDs;
     std::vector<int> hiddenIDs;
+
+    /// The children in their order, after the empty slots that a child added at the front can take. Here
+    /// rather than in the element, since most elements have none.
+    Elements children;
 
     /// The collection last handed out, which serves again until a child is added.
     WeakRef<ChildrenArray> childrenArray;

@@ -34,7 +34,7 @@ String ElementBase::describe() const
 {
     const UIWidget* widget = getWidget();
     return String::print("[%ls%ls%ls]", String::print("%ls:%lX", getClassName(), this),
-        mName.isEmpty() ? String() : String::print(" '%ls'", mName),
+        getName().isEmpty() ? String() : String::print(" '%ls'", getName()),
         widget ? String::print(" W:%lX->%lX", widget, widget->getFrameworkControl()) : String());
 }
 

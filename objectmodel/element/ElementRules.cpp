@@ -112,8 +112,9 @@ void ElementBase::passDirectionDown(int id, bool leftToRight)
 
 int ElementBase::hideChildren(Error* error)
 {
-    if (std::exchange(mHasHiddenChildren, true))
+    if (mHasHiddenChildren)
         return kQvOK;
+    mHasHiddenChildren = true;
 
     return forEachChild([&](ElementBase& child) {
         Variant value;
@@ -126,13 +127,16 @@ int ElementBase::hideChildren(Error* error)
 
 int ElementBase::showChildren(Error* error)
 {
-    if (!std::exchange(mHasHiddenChildren, false))
+    if (!mHasHiddenChildren)
         return kQvOK;
+    mHasHiddenChildren = false;
 
     return forEachChild([&](ElementBase& child) {
+        if (!child.mHiddenByParent)
+            return kQvOK;
+        child.mHiddenByParent = false;
         Variant result;
-        return std::exchange(child.mHiddenByParent, false) ? child.call(kQvProperty_Show, {}, result, error)
-                                                           : kQvOK;
+        return child.call(kQvProperty_Show, {}, result, error);
     });
 }
 
@@ -142,9 +146,12 @@ int ElementBase::setContainerEnabled(bool enable, Error* error)
         return code;
 
     return forEachChild([&](ElementBase& child) {
-        if (enable)
-            return std::exchange(child.mDisabledByParent, false) ? child.put(kQvProperty_Enabled, true, error)
-                                                                 : kQvOK;
+        if (enable) {
+            if (!child.mDisabledByParent)
+                return kQvOK;
+            child.mDisabledByParent = false;
+            return child.put(kQvProperty_Enabled, true, error);
+        }
 
         Variant enabled;
         if (const int code = child.get(kQvProperty_Enabled, enabled, error))

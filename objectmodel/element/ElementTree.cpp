@@ -24,27 +24,23 @@ WindowElementBase* ElementBase::getWindow(bool throughLivingParentsOnly)
     return top->hasFlag(kQvElementFlag_Window) ? top->as<WindowElementBase>() : nullptr;
 }
 
-std::size_t ElementBase::getFrontRoom() const
-{
-    return mExtras ? mExtras->frontRoom : 0;
-}
-
 ElementBase::Children ElementBase::getChildren() const
 {
-    return Children(mChildren).subspan(getFrontRoom());
+    return mExtras ? Children(mExtras->children).subspan(mExtras->frontRoom) : Children();
 }
 
 std::optional<std::size_t> ElementBase::indexOfChild(const ElementBase& child) const
 {
     if (child.mParent != this || !hasChildren())
         return {};
+    const Elements& slots = mExtras->children;
     const std::size_t room = mExtras->frontRoom;
-    if (child.mPosition < mChildren.size() && mChildren[child.mPosition] == &child)
+    if (child.mPosition < slots.size() && slots[child.mPosition] == &child)
         return child.mPosition - room;
 
     // Slots are renumbered lazily, and only as far as needed.
-    for (std::size_t& next = mExtras->numberedChildren; next < mChildren.size();) {
-        ElementBase& numbered = *mChildren[next];
+    for (std::size_t& next = mExtras->numberedChildren; next < slots.size();) {
+        ElementBase& numbered = *slots[next];
         numbered.mPosition = static_cast<unsigned>(next++);
         if (&numbered == &child)
             return child.mPosition - room;
@@ -55,7 +51,7 @@ std::optional<std::size_t> ElementBase::indexOfChild(const ElementBase& child) c
 void ElementBase::insertChild(ElementBase& child, int index)
 {
     Extras& extras = getExtras();
-    const std::size_t count = mChildren.size() - extras.frontRoom;
+    const std::size_t count = extras.children.size() - extras.frontRoom;
     const std::size_t position = index < 0 ? count : std::min<std::size_t>(index, count);
     if (position < count)
         ++extras.insertedChildren;
@@ -70,26 +66,28 @@ void ElementBase::insertChild(ElementBase& child, int index)
 std::size_t ElementBase::placeChild(ElementBase& child, std::size_t position)
 {
     Extras& extras = *mExtras;
+    Elements& slots = extras.children;
     if (position == 0 && hasChildren()) {
         if (extras.frontRoom == 0)
             makeFrontRoom();
-        mChildren[--extras.frontRoom] = &child;
+        slots[--extras.frontRoom] = &child;
         return extras.frontRoom;
     }
 
     const std::size_t slot = extras.frontRoom + position;
     extras.numberedChildren = std::min(extras.numberedChildren, slot);
-    if (mChildren.empty())
-        mChildren.reserve(kFirstChildrenRoom);
-    mChildren.emplace(mChildren.begin() + static_cast<std::ptrdiff_t>(slot), &child);
+    if (slots.empty())
+        slots.reserve(kFirstChildrenRoom);
+    slots.emplace(slots.begin() + static_cast<std::ptrdiff_t>(slot), &child);
     return slot;
 }
 
 void ElementBase::makeFrontRoom()
 {
     // As many slots as there are children, so that adding at the front costs amortised O(1), as at the back.
-    const std::size_t room = mChildren.size();
-    mChildren.insert(mChildren.begin(), room, Ref<ElementBase>());
+    Elements& slots = mExtras->children;
+    const std::size_t room = slots.size();
+    slots.insert(slots.begin(), room, Ref<ElementBase>());
     mExtras->frontRoom = room;
     mExtras->numberedChildren = room;
 }
@@ -108,10 +106,10 @@ void ElementBase::removeChild(ElementBase& child)
     if (const auto position = indexOfChild(child)) {
         Extras& extras = *mExtras;
         if (*position == 0) {
-            mChildren[extras.frontRoom++] = nullptr;
+            extras.children[extras.frontRoom++] = nullptr;
             extras.numberedChildren = std::max(extras.numberedChildren, extras.frontRoom);
         } else {
-            mChildren.erase(mChildren.begin() + child.mPosition);
+            extras.children.erase(extras.children.begin() + child.mPosition);
             extras.numberedChildren = std::min<std::size_t>(extras.numberedChildren, child.mPosition);
         }
         ++extras.removedChildren;
@@ -220,21 +218,30 @@ LiveObject& ElementBase::getNamedChildren()
     return *mExtras->namedChildren;
 }
 
+const String& ElementBase::getName() const
+{
+    static const String kNone;
+    return mExtras ? mExtras->name : kNone;
+}
+
 void ElementBase::setName(const String& name)
 {
     if (mParent)
         mParent->forgetChildName(*this);
-    mName = name;
-    if (mParent && !mName.isEmpty())
-        callElementMethod(*mParent, kQvProperty_AddNamedChild, {mName, this});
+    if (name.isEmpty() && !mExtras)
+        return;
+    String& kept = getExtras().name;
+    kept = name;
+    if (mParent && !kept.isEmpty())
+        callElementMethod(*mParent, kQvProperty_AddNamedChild, {kept, this});
 }
 
 void ElementBase::forgetChildName(ElementBase& child)
 {
     // A later child may have taken the name over.
     LiveObject* namedChildren = findNamedChildren();
-    if (namedChildren && namedChildren->read(child.mName).getLiveObject() == &child)
-        callElementMethod(*this, kQvProperty_RemoveNamedChild, {child.mName});
+    if (namedChildren && namedChildren->read(child.getName()).getLiveObject() == &child)
+        callElementMethod(*this, kQvProperty_RemoveNamedChild, {child.getName()});
 }
 
 } // namespace Quorvel

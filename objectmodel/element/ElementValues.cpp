@@ -4,7 +4,16 @@
 #include "objectmodel/element/ChildrenArray.h"
 #include "objectmodel/values/Bounds.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace Quorvel {
+
+namespace {
+
+/// Values that pushPropertiesToView() orders without an allocation.
+constexpr std::size_t kValuesPushedOnTheStack = 16;
+
+} // namespace
 
 bool ElementBase::hasPropertyValue(int id) const
 {
@@ -52,7 +61,7 @@ Variant ElementBase::getProperty(int id)
     case kQvProperty_Children:
         return getChildrenArray();
     case kQvProperty_Name:
-        return mName;
+        return getName();
     case kQvProperty_Type:
         return mType;
     case kQvProperty_Graphics:
@@ -108,7 +117,8 @@ bool ElementBase::setProperty(int id, const Variant& value, bool markPending, Va
 
 UIElementProperties* ElementBase::findProperties(int id) const
 {
-    return dynamic_cast<UIElementProperties*>(getComponent(id));
+    ZtCore::LiveComponent* component = getComponent(id);
+    return component ? component->as<UIElementProperties>() : nullptr;
 }
 
 Variant ElementBase::getViewProperty(int id)
@@ -149,8 +159,9 @@ bool ElementBase::updatePropertyFromWidget(int id)
 
 void ElementBase::pushPropertiesToView(bool all)
 {
-    // The order is that of the components' tables, whatever the order in which the values were given.
-    std::vector<std::pair<int, int>> orderedIDs;
+    // The order is that of the components' tables, whatever the order in which the values were given. Most
+    // elements have a few values, and a long list has many items of one or two.
+    boost::container::small_vector<std::pair<int, int>, kValuesPushedOnTheStack> orderedIDs;
     orderedIDs.reserve(mCache.getEntries().size());
     for (const auto& entry : mCache.getEntries()) {
         const bool due = (entry.states & kQvPropertyState_ViewPending) || (all && entry.value.isDefined());
@@ -159,7 +170,7 @@ void ElementBase::pushPropertiesToView(bool all)
     }
     std::ranges::sort(orderedIDs);
 
-    // Ids in the tables' order mostly share their component with the one before, and a cast is slow.
+    // Ids in the tables' order mostly share their component with the one before.
     Ref<ZtCore::LiveComponent> component;
     Ref<UIElementProperties> properties;
     for (const auto& [order, id] : orderedIDs) {
@@ -167,7 +178,7 @@ void ElementBase::pushPropertiesToView(bool all)
             continue;
         if (ZtCore::LiveComponent* serving = getComponent(id); serving != component.get()) {
             component = serving;
-            properties = dynamic_cast<UIElementProperties*>(serving);
+            properties = serving ? serving->as<UIElementProperties>() : nullptr;
         }
         pushProperty(id, properties);
     }

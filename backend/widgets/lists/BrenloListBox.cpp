@@ -120,9 +120,13 @@ void BrenloListBox::addItem(UIWidget& itemWidget, int index)
     auto* row = dynamic_cast<BrenloTreeItem*>(&itemWidget);
     if (!row)
         throw RuntimeError(kQvError_BadObject);
+    addRow(*row, index);
+}
 
-    BrenloTreeItem* node = BrenloTreeItem::find(itemWidget.uiElementGetParent());
-    getNode().InsertRow(*row, node, index);
+void BrenloListBox::addRow(BrenloTreeItem& row, int index)
+{
+    BrenloTreeItem* node = BrenloTreeItem::find(row.uiElementGetParent());
+    getNode().InsertRow(row, node, index);
     // The new item is only half made, so no script may run to hear of this.
     if (node && node->IsOpen()) {
         getNode().SetRowOpen(*node, false);

@@ -18,6 +18,8 @@ public:
 
     /// Makes room for what the item shows in that column, and has it drawn.
     void growCell(const BrenloTreeItem& item, int column);
+    /// What addItem() does once it knows the widget for a row.
+    void addRow(BrenloTreeItem& row, int index);
 
     void* getInterface(UIWidgetInterfaceID id) override;
     Size getMinimumSize() const override;

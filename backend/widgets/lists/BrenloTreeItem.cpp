@@ -4,12 +4,28 @@
 #include "elements/lists/ListItemElement.h"
 #include "elements/lists/ListItemSubItem.h"
 
+#include <typeinfo>
+
 namespace Quorvel {
+
+namespace {
+
+/// A dynamic_cast down these classes costs hundreds of instructions, and each item that is added looks for
+/// its list box more than once; the widget is nearly always of the exact class, which is checked first.
+template <class Widget>
+Widget* castWidget(UIWidget* widget)
+{
+    if (widget && typeid(*widget) == typeid(Widget))
+        return static_cast<Widget*>(widget);
+    return dynamic_cast<Widget*>(widget);
+}
+
+} // namespace
 
 BrenloTreeItem::BrenloTreeItem(ElementBase& element)
     : BrenloItemWidget(element)
 {
-    getListBox().addItem(*this, getItem().getIndex());
+    getListBox().addRow(*this, getItem().getIndex());
 }
 
 BrenloTreeItem::~BrenloTreeItem() = default;
@@ -17,7 +33,7 @@ BrenloTreeItem::~BrenloTreeItem() = default;
 BrenloTreeItem* BrenloTreeItem::find(LiveObject* element)
 {
     const auto* item = element ? element->as<ListItemElement>() : nullptr;
-    return item ? dynamic_cast<BrenloTreeItem*>(item->getWidget()) : nullptr;
+    return item ? castWidget<BrenloTreeItem>(item->getWidget()) : nullptr;
 }
 
 UIWidgetListInterface& BrenloTreeItem::getList() const
@@ -28,7 +44,7 @@ UIWidgetListInterface& BrenloTreeItem::getList() const
 BrenloListBox& BrenloTreeItem::getListBox() const
 {
     const ElementBase* list = getItem().findList();
-    auto* listBox = list ? dynamic_cast<BrenloListBox*>(list->getWidget()) : nullptr;
+    auto* listBox = list ? castWidget<BrenloListBox>(list->getWidget()) : nullptr;
     if (!listBox)
         throw RuntimeError(kQvError_BadObject);
     return *listBox;
@@ -39,7 +55,7 @@ const ListCell& BrenloTreeItem::getCell(int column) const
     static const ListCell kEmpty;
     if (column == 0)
         return mFirstCell;
-    return column <= std::ssize(mFurtherCells) ? mFurtherCells[column - 1] : kEmpty;
+    return mFurtherCells && column <= std::ssize(*mFurtherCells) ? (*mFurtherCells)[column - 1] : kEmpty;
 }
 
 void BrenloTreeItem::invalidate()
@@ -75,29 +91,33 @@ void BrenloTreeItem::visitReferences(ZtCore::ReferenceVisitor& visitor) const
 {
     BrenloItemWidget::visitReferences(visitor);
     mFirstCell.visitReferences(visitor);
-    for (const ListCell& cell : mFurtherCells)
-        cell.visitReferences(visitor);
+    if (mFurtherCells) {
+        for (const ListCell& cell : *mFurtherCells)
+            cell.visitReferences(visitor);
+    }
 }
 
 void BrenloTreeItem::subItemSetText(ElementBase& subItem, const String& text)
 {
     const int column = makeCellFor(subItem);
-    mFurtherCells[column - 1].text = text;
+    (*mFurtherCells)[column - 1].text = text;
     getListBox().growCell(*this, column);
 }
 
 void BrenloTreeItem::subItemSetImage(ElementBase& subItem, UIImage& image)
 {
     const int column = makeCellFor(subItem);
-    mFurtherCells[column - 1].image = &image;
+    (*mFurtherCells)[column - 1].image = &image;
     getListBox().growCell(*this, column);
 }
 
 int BrenloTreeItem::makeCellFor(const ElementBase& subItem)
 {
     const int column = static_cast<const ListItemSubItem&>(subItem).getColumn() + 1;
-    if (column > std::ssize(mFurtherCells))
-        mFurtherCells.resize(column);
+    if (!mFurtherCells)
+        mFurtherCells = std::make_unique<std::vector<ListCell>>();
+    if (column > std::ssize(*mFurtherCells))
+        mFurtherCells->resize(column);
     return column;
 }
 

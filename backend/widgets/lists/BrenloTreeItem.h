@@ -41,7 +41,8 @@ private:
     int makeCellFor(const ElementBase& subItem);
 
     ListCell mFirstCell;
-    std::vector<ListCell> mFurtherCells;
+    /// Made on first use: few items of a long list show further columns.
+    std::unique_ptr<std::vector<ListCell>> mFurtherCells;
 };
 
 } // namespace Quorvel

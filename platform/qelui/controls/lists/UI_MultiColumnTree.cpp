@@ -89,7 +89,7 @@ void UI_MultiColumnTree::InsertRow(Row& row, Row* parent, int index)
     GetView().LetGoOfRows();
     row.mTree = this;
     row.mParent = parent ? parent : &mRoot;
-    Row::ChildRows& siblings = row.mParent->mChildren;
+    Row::ChildRows& siblings = row.mParent->MakeChildRows();
     row.mIndex = std::min(static_cast<unsigned>(index), static_cast<unsigned>(siblings.size()));
     siblings.insert(row.mIndex, &row);
 }
@@ -101,7 +101,7 @@ void UI_MultiColumnTree::RemoveRow(Row& row)
 
     GetView().LetGoOfRows();
     // The last row, and one whose index is still right, are found at once.
-    Row::ChildRows& siblings = row.mParent->mChildren;
+    Row::ChildRows& siblings = *row.mParent->mChildren;
     std::size_t position = siblings.size() - 1;
     if (siblings.back() != &row)
         position = row.mIndex < siblings.size() && siblings[row.mIndex] == &row
@@ -113,8 +113,10 @@ void UI_MultiColumnTree::RemoveRow(Row& row)
 
 void UI_MultiColumnTree::Disown(Row& row)
 {
-    for (Row* child : std::exchange(row.mChildren, {}))
-        Disown(*child);
+    if (const std::unique_ptr<Row::ChildRows> children = std::move(row.mChildren)) {
+        for (Row* child : *children)
+            Disown(*child);
+    }
     MarkSelected(row, false);
     GetView().ForgetRow(row);
     row.mTree = nullptr;

@@ -50,7 +50,7 @@ public:
     void RemoveRow(Row& row);
 
     /// The rows at the top level.
-    const Row::ChildRows& GetRows() const { return mRoot.mChildren; }
+    const Row::ChildRows& GetRows() const { return mRoot.GetChildRows(); }
 
     void SetRowOpen(Row& row, bool open);
     void SetRowEnabled(Row& row, bool enabled);

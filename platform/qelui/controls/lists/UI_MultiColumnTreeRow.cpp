@@ -10,9 +10,22 @@ UI_MultiColumnTreeRow::~UI_MultiColumnTreeRow()
         mTree->RemoveRow(*this);
 }
 
+const UI_MultiColumnTreeRow::ChildRows& UI_MultiColumnTreeRow::GetChildRows() const
+{
+    static const ChildRows kNone;
+    return mChildren ? *mChildren : kNone;
+}
+
+UI_MultiColumnTreeRow::ChildRows& UI_MultiColumnTreeRow::MakeChildRows()
+{
+    if (!mChildren)
+        mChildren = std::make_unique<ChildRows>();
+    return *mChildren;
+}
+
 int UI_MultiColumnTreeRow::GetIndex() const
 {
-    const ChildRows& siblings = mParent->mChildren;
+    const ChildRows& siblings = mParent->GetChildRows();
     if (mIndex >= siblings.size() || siblings[mIndex] != this) {
         for (unsigned index = 0; index < siblings.size(); ++index)
             siblings[index]->mIndex = index;

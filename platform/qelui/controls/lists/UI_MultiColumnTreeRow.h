@@ -5,6 +5,7 @@
 
 #include <boost/noncopyable.hpp>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace qelui::controls {
@@ -27,7 +28,7 @@ public:
 
     /// Null for a row at the top level.
     UI_MultiColumnTreeRow* GetParentRow() const { return mParent && mParent->mParent ? mParent : nullptr; }
-    const ChildRows& GetChildRows() const { return mChildren; }
+    const ChildRows& GetChildRows() const;
 
     /// The position among its siblings of a row that is in a tree. All siblings are renumbered at once, by
     /// the first call after they have moved.
@@ -44,9 +45,13 @@ private:
 
     static constexpr unsigned kNotSelected = std::numeric_limits<unsigned>::max();
 
+    /// Makes room for rows below this one.
+    ChildRows& MakeChildRows();
+
     UI_MultiColumnTree* mTree = nullptr;
     UI_MultiColumnTreeRow* mParent = nullptr;
-    ChildRows mChildren;
+    /// Made with the first row below: the rows of a list have none, and a list may have very many.
+    std::unique_ptr<ChildRows> mChildren;
     mutable unsigned mIndex = 0;
     unsigned mPlaceInSelection = kNotSelected;
     bool mOpen = false;
