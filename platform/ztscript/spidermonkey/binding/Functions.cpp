@@ -3,6 +3,7 @@
 #include "ztscript/spidermonkey/SpiderMonkeyEngine.h"
 #include "ztscript/spidermonkey/binding/Text.h"
 
+#include <js/experimental/JitInfo.h>
 #include <jsapi.h>
 #include <jsfriendapi.h>
 
@@ -22,6 +23,24 @@ const JS::Value& targetOf(const JS::CallArgs& arguments)
 
 } // namespace
 
+// The engine calls this native in place of a method's where the script drops the result, as a statement such
+// as `g.lineTo(x, y);` does: it makes no script value of the result, such as a new point.
+const JSJitInfo Functions::kIgnoredResultInfo = {
+    {.ignoresReturnValueMethod = nativeEntry<Functions::callMethod<Functions::Result::Ignored>>},
+    {0},
+    {0},
+    JSJitInfo::IgnoresReturnValueNative,
+    JSJitInfo::AliasEverything,
+    JSVAL_TYPE_UNKNOWN,
+    false,
+    false,
+    false,
+    false,
+    false,
+    false,
+    0,
+};
+
 Functions::Functions(SpiderMonkeyEngine& engine)
     : mEngine(engine)
 {
@@ -32,7 +51,8 @@ JSObject* Functions::getMethod(JSContext* context, Name& name, JS::HandleId key)
     if (JSObject* method = name.getMethod())
         return method;
     JSFunction* function =
-        check(js::NewFunctionByIdWithReserved(context, nativeEntry<callMethod>, 0, 0, key));
+        check(js::NewFunctionByIdWithReserved(context, nativeEntry<callMethod<Result::Used>>, 0, 0, key));
+    SET_JITINFO(function, &kIgnoredResultInfo);
     JSObject* object = JS_GetFunctionObject(function);
     js::SetFunctionNativeReserved(object, kTargetSlot, JS::PrivateValue(&name));
     name.setMethod(context, object);
@@ -62,6 +82,7 @@ std::optional<int> Functions::findNotedMethod(const LiveObject& object, const Na
     return isCurrent ? std::optional(mFound.id) : std::nullopt;
 }
 
+template <Functions::Result result>
 void Functions::callMethod(SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments)
 {
     Functions& functions = engine.getFunctions();
@@ -71,16 +92,19 @@ void Functions::callMethod(SpiderMonkeyEngine& engine, JSContext* context, const
     const Array& variants = lent.get();
     const Ref<LiveObject> object = Proxies::requireThis(context, arguments);
     const std::optional<int> noted = functions.findNotedMethod(*object, name);
-    Variant result;
+    Variant returned;
     engine.callNative([&](Error* error) -> int {
         const Member member =
             noted ? Member{Member::Kind::Method, *noted} : object->findMember(name.getText());
         if (member.kind == Member::Kind::Method)
-            return object->setError(object->call(member.id, variants, result, error), member.id, error);
+            return object->setError(object->call(member.id, variants, returned, error), member.id, error);
         error->push(kErrNoSuchMethod, name.getText());
         return kErrNoSuchMethod;
     });
-    engine.getValues().toValue(result, arguments.rval());
+    if constexpr (result == Result::Used)
+        engine.getValues().toValue(returned, arguments.rval());
+    else
+        arguments.rval().setUndefined();
 }
 
 void Functions::callHostFunction(SpiderMonkeyEngine& engine, JSContext*, const JS::CallArgs& arguments)

@@ -9,6 +9,8 @@
 #include <js/CallArgs.h>
 #include <optional>
 
+class JSJitInfo;
+
 namespace ZtScript::SpiderMonkey {
 
 /// Makes the script functions that call native code: methods of live objects, and the host's functions.
@@ -37,7 +39,13 @@ private:
     /// since.
     std::optional<int> findNotedMethod(const ZtCore::LiveObject& object, const Name& name) const;
 
+    /// Whether a call's script uses what it returns. The engine calls the second form where it does not.
+    enum class Result { Used, Ignored };
+
+    template <Result result>
     static void callMethod(SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments);
+    /// Tells the engine of the second form of a method's function.
+    static const JSJitInfo kIgnoredResultInfo;
     static void callHostFunction(
         SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments);
 
