@@ -75,15 +75,15 @@ JSObject* Proxies::get(LiveObject& object)
 
     // Array.isArray(), concat() and JSON ask the handler whether this is an array.
     const bool isCollection = object.as<LiveCollection>() != nullptr;
-    JSObject* proxy = makeProxy(
-        mContext, getObjectHandler(), wrapper, isCollection ? *mCollectionPrototype : *mObjectPrototype);
+    JSObject* proxy =
+        makeProxy(mContext, objectHandler, wrapper, isCollection ? *mCollectionPrototype : *mObjectPrototype);
     wrapper->setProxy(proxy);
     return proxy;
 }
 
 JSObject* Proxies::makeClassObject(ClassObject& classObject, JS::HandleObject prototype)
 {
-    return makeProxy(mContext, getClassHandler(), &classObject, prototype);
+    return makeProxy(mContext, classHandler, &classObject, prototype);
 }
 
 bool Proxies::isProxyOfOurs(JSObject* object)
@@ -91,12 +91,12 @@ bool Proxies::isProxyOfOurs(JSObject* object)
     if (!js::IsProxy(object))
         return false;
     const js::BaseProxyHandler* handler = js::GetProxyHandler(object);
-    return handler == &getObjectHandler() || handler == &getClassHandler();
+    return handler == &objectHandler || handler == &classHandler;
 }
 
 ObjectWrapper* Proxies::findWrapper(JSObject* object)
 {
-    if (!js::IsProxy(object) || js::GetProxyHandler(object) != &getObjectHandler())
+    if (!js::IsProxy(object) || js::GetProxyHandler(object) != &objectHandler)
         return nullptr;
     const JS::Value& data = js::GetProxyPrivate(object);
     return data.isUndefined() ? nullptr : static_cast<ObjectWrapper*>(data.toPrivate());
@@ -104,12 +104,16 @@ ObjectWrapper* Proxies::findWrapper(JSObject* object)
 
 LiveObject* Proxies::findObject(JSObject* object)
 {
-    if (!isProxyOfOurs(object))
+    if (!js::IsProxy(object))
+        return nullptr;
+    const js::BaseProxyHandler* handler = js::GetProxyHandler(object);
+    const bool isInstance = handler == &objectHandler;
+    if (!isInstance && handler != &classHandler)
         return nullptr;
     const JS::Value& data = js::GetProxyPrivate(object);
     if (data.isUndefined())
         return nullptr;
-    if (js::GetProxyHandler(object) == &getObjectHandler())
+    if (isInstance)
         return &static_cast<ObjectWrapper*>(data.toPrivate())->getObject();
     return static_cast<ClassObject*>(data.toPrivate())->getFactory();
 }
