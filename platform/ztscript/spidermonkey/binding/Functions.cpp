@@ -82,8 +82,8 @@ std::optional<int> Functions::findNotedMethod(const LiveObject& object, const Na
     return isCurrent ? std::optional(mFound.id) : std::nullopt;
 }
 
-template <Functions::Result result>
-void Functions::callMethod(SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments)
+void Functions::callMethod(
+    SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments, Result result)
 {
     Functions& functions = engine.getFunctions();
     const Name& name = *static_cast<const Name*>(targetOf(arguments).toPrivate());
@@ -101,7 +101,7 @@ void Functions::callMethod(SpiderMonkeyEngine& engine, JSContext* context, const
         error->push(kErrNoSuchMethod, name.getText());
         return kErrNoSuchMethod;
     });
-    if constexpr (result == Result::Used)
+    if (result == Result::Used)
         engine.getValues().toValue(returned, arguments.rval());
     else
         arguments.rval().setUndefined();

@@ -43,7 +43,13 @@ private:
     enum class Result { Used, Ignored };
 
     template <Result result>
-    static void callMethod(SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments);
+    static void callMethod(SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments)
+    {
+        callMethod(engine, context, arguments, result);
+    }
+    /// One body for both, so that the native call inside it is one too.
+    static void callMethod(
+        SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments, Result result);
     /// Tells the engine of the second form of a method's function.
     static const JSJitInfo kIgnoredResultInfo;
     static void callHostFunction(
