@@ -46,10 +46,8 @@ Functions::Functions(SpiderMonkeyEngine& engine)
 {
 }
 
-JSObject* Functions::getMethod(JSContext* context, Name& name, JS::HandleId key)
+JSObject* Functions::makeMethod(JSContext* context, Name& name, JS::HandleId key)
 {
-    if (JSObject* method = name.getMethod())
-        return method;
     JSFunction* function =
         check(js::NewFunctionByIdWithReserved(context, nativeEntry<callMethod<Result::Used>>, 0, 0, key));
     SET_JITINFO(function, &kIgnoredResultInfo);

@@ -19,7 +19,11 @@ public:
     explicit Functions(SpiderMonkeyEngine& engine);
 
     /// One function serves all methods of a name: it calls the method of whichever object is its `this`.
-    JSObject* getMethod(JSContext* context, Name& name, JS::HandleId key);
+    JSObject* getMethod(JSContext* context, Name& name, JS::HandleId key)
+    {
+        JSObject* method = name.getMethod();
+        return method ? method : makeMethod(context, name, key);
+    }
     JSObject* makeHostFunction(
         JSContext* context, const ZtCore::String& name, Engine::NativeFunction function);
 
@@ -34,6 +38,8 @@ private:
         int id = 0;
         std::uint64_t epoch = 0;
     };
+
+    JSObject* makeMethod(JSContext* context, Name& name, JS::HandleId key);
 
     /// The id that the last lookup found, if it was for this object and name and no native code has run
     /// since.

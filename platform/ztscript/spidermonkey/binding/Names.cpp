@@ -36,23 +36,13 @@ Names::Names(SpiderMonkeyEngine& engine)
 {
 }
 
-Names::Recent& Names::placeOf(std::array<Recent, kRecentPlaces>& recent, std::uint64_t key)
-{
-    // The low bits of a key are its tag and the alignment of the atom.
-    constexpr int kAlignmentBits = 3;
-    return recent[(key >> kAlignmentBits) % kRecentPlaces];
-}
-
-Name* Names::of(JSContext* context, JS::HandleId key)
+Name* Names::remember(JSContext* context, JS::HandleId key)
 {
     const std::uint64_t bits = key.asRawBits();
-    Recent& recent = placeOf(mRecent, bits);
-    if (recent.key == bits && recent.name)
-        return recent.name;
     Name* name = find(context, key);
     // A wide name is found by its text, and its key may be a string that goes.
     if (name && mNames.contains(bits))
-        recent = {bits, name};
+        placeOf(mRecent, bits) = {bits, name};
     return name;
 }
 

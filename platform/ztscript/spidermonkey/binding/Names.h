@@ -47,7 +47,11 @@ public:
     explicit Names(SpiderMonkeyEngine& engine);
 
     /// Null for a symbol.
-    Name* of(JSContext* context, JS::HandleId key);
+    Name* of(JSContext* context, JS::HandleId key)
+    {
+        const Recent& recent = placeOf(mRecent, key.asRawBits());
+        return recent.key == key.asRawBits() && recent.name ? recent.name : remember(context, key);
+    }
     /// Lets go of every script value, before the engine ends.
     void shutDown();
 
@@ -60,7 +64,13 @@ private:
     };
     static constexpr std::size_t kRecentPlaces = 256;
 
-    static Recent& placeOf(std::array<Recent, kRecentPlaces>& recent, std::uint64_t key);
+    static Recent& placeOf(std::array<Recent, kRecentPlaces>& recent, std::uint64_t key)
+    {
+        // The low bits of a key are its tag and the alignment of the atom.
+        constexpr int kAlignmentBits = 3;
+        return recent[(key >> kAlignmentBits) % kRecentPlaces];
+    }
+    Name* remember(JSContext* context, JS::HandleId key);
     Name* find(JSContext* context, JS::HandleId key);
     Name& add(std::uint64_t key, ZtCore::String text);
 

@@ -102,33 +102,4 @@ ObjectWrapper* Proxies::findWrapper(JSObject* object)
     return data.isUndefined() ? nullptr : static_cast<ObjectWrapper*>(data.toPrivate());
 }
 
-LiveObject* Proxies::findObject(JSObject* object)
-{
-    if (!js::IsProxy(object))
-        return nullptr;
-    const js::BaseProxyHandler* handler = js::GetProxyHandler(object);
-    const bool isInstance = handler == &objectHandler;
-    if (!isInstance && handler != &classHandler)
-        return nullptr;
-    const JS::Value& data = js::GetProxyPrivate(object);
-    if (data.isUndefined())
-        return nullptr;
-    if (isInstance)
-        return &static_cast<ObjectWrapper*>(data.toPrivate())->getObject();
-    return static_cast<ClassObject*>(data.toPrivate())->getFactory();
-}
-
-Ref<LiveObject> Proxies::requireObject(JSContext* context, JSObject* object)
-{
-    LiveObject* found = object ? findObject(object) : nullptr;
-    if (!found || !found->isValid())
-        throwError(context, kErrInvalidObject);
-    return found;
-}
-
-Ref<LiveObject> Proxies::requireThis(JSContext* context, const JS::CallArgs& arguments)
-{
-    return requireObject(context, arguments.thisv().isObject() ? &arguments.thisv().toObject() : nullptr);
-}
-
 } // namespace ZtScript::SpiderMonkey
