@@ -82,8 +82,9 @@ void LiveObject::invalidate()
 
 Member LiveObject::findMember(const String& name, KnownMember* known)
 {
-    // A set never changes and a table changes its serial as it grows, so their answers hold; a generic
-    // component's answer depends on the object, and a set with one is never remembered.
+    // A set never changes, and a row added to a table later never changes what a name found before stands
+    // for, so their answers hold; a generic component's answer depends on the object, and a set with one is
+    // never remembered.
     const std::uint64_t components = mComponents ? mComponents->getSerial() : 0;
     const LivePropertyManager* table = getPropertyManager();
     const std::uint64_t tableSerial = table ? table->getSerial() : 0;

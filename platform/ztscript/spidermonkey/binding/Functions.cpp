@@ -26,19 +26,19 @@ const JS::Value& targetOf(const JS::CallArgs& arguments)
 // The engine calls this native in place of a method's where the script drops the result, as a statement such
 // as `g.lineTo(x, y);` does: it makes no script value of the result, such as a new point.
 const JSJitInfo Functions::kIgnoredResultInfo = {
-    {.ignoresReturnValueMethod = nativeEntry<Functions::callMethod<Functions::Result::Ignored>>},
-    {0},
-    {0},
-    JSJitInfo::IgnoresReturnValueNative,
-    JSJitInfo::AliasEverything,
-    JSVAL_TYPE_UNKNOWN,
-    false,
-    false,
-    false,
-    false,
-    false,
-    false,
-    0,
+    .ignoresReturnValueMethod = nativeEntry<Functions::callMethod<Functions::Result::Ignored>>,
+    .protoID = 0,
+    .depth = 0,
+    .type_ = JSJitInfo::IgnoresReturnValueNative,
+    .aliasSet_ = JSJitInfo::AliasEverything,
+    .returnType_ = JSVAL_TYPE_UNKNOWN,
+    .isInfallible = false,
+    .isMovable = false,
+    .isEliminatable = false,
+    .isAlwaysInSlot = false,
+    .isLazilyCachedInSlot = false,
+    .isTypedMethod = false,
+    .slotIndex = 0,
 };
 
 Functions::Functions(SpiderMonkeyEngine& engine)
