@@ -6,8 +6,8 @@ ArgumentArrays::Loan::Loan(ArgumentArrays& arrays)
     : mArrays(arrays)
 {
     if (arrays.mLent == arrays.mArrays.size())
-        arrays.mArrays.emplace_back();
-    mArguments = &arrays.mArrays[arrays.mLent++];
+        arrays.mArrays.push_back(std::make_unique<ZtCore::Array>());
+    mArguments = arrays.mArrays[arrays.mLent++].get();
 }
 
 ArgumentArrays::Loan::~Loan()

@@ -3,13 +3,14 @@
 #include "ztcore/values/Array.h"
 
 #include <boost/noncopyable.hpp>
-#include <deque>
+#include <memory>
+#include <vector>
 
 namespace ZtScript {
 
 /// The arrays for the arguments of native calls keep their room from call to call, so that a call allocates
-/// none. Calls nest, for native code can run a script, so each depth has its own; the deque keeps those of
-/// the outer calls in place as it grows.
+/// none. Calls nest, for native code can run a script, so each depth has its own, which stays in place as
+/// deeper ones are added.
 class ArgumentArrays : private boost::noncopyable {
 public:
     /// The array of the native call that is running, empty at first.
@@ -29,7 +30,7 @@ private:
     /// A call with more, such as one through apply() with a long array, leaves no room behind.
     static constexpr std::size_t kMostArgumentsKept = 16;
 
-    std::deque<ZtCore::Array> mArrays;
+    std::vector<std::unique_ptr<ZtCore::Array>> mArrays;
     std::size_t mLent = 0;
 };
 

@@ -1,19 +1,10 @@
 #include "ztcore/objects/ComponentSet.h"
 
-#include <atomic>
+#include "ztcore/base/Serial.h"
+
 #include <unordered_map>
 
 namespace ZtCore {
-
-namespace {
-
-std::uint64_t nextSerial()
-{
-    static std::atomic<std::uint64_t> last = 0;
-    return ++last;
-}
-
-} // namespace
 
 struct ComponentSet::Index {
     void add(LiveComponent& component)

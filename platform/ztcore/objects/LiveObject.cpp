@@ -82,24 +82,33 @@ void LiveObject::invalidate()
 
 Member LiveObject::findMember(const String& name, KnownMember* known)
 {
+    // A set never changes, and a row added to a table later never changes what a name found before stands
+    // for, so their answers hold; a generic component's answer depends on the object, and a set with one is
+    // never remembered.
+    const std::uint64_t components = mComponents ? mComponents->getSerial() : 0;
+    const LivePropertyManager* table = getPropertyManager();
+    const std::uint64_t tableSerial = table ? table->getSerial() : 0;
+    if (known && known->components == components && known->table == tableSerial && known->member)
+        return known->member;
+    LiveComponent* generic = mComponents ? mComponents->getGenericComponent() : nullptr;
     if (mComponents) {
-        if (known && known->components == mComponents->getSerial())
-            return known->member;
-        LiveComponent* generic = mComponents->getGenericComponent();
         if (generic) {
             if (const Member member = generic->findGenericMember(*this, name))
                 return member;
         }
         if (const auto* slot = mComponents->find(name)) {
             const Member member = toMember(*slot->property);
-            // A set never changes, so its answer holds; a generic component's answer depends on the object.
             if (known && !generic)
-                *known = {mComponents->getSerial(), member};
+                *known = {components, tableSerial, member};
             return member;
         }
     }
-    if (const auto* row = getPropertyManager() ? getPropertyManager()->find(name) : nullptr)
-        return toMember(*row);
+    if (const auto* row = table ? table->find(name) : nullptr) {
+        const Member member = toMember(*row);
+        if (known && !generic)
+            *known = {components, tableSerial, member};
+        return member;
+    }
     if (const auto place = mExtras ? mExtras->properties.find(name) : std::nullopt)
         return {Member::Kind::Property, toOwnID(*place)};
     return {};

@@ -17,10 +17,12 @@ inline constexpr int kMsgObjectInvalidated = fourCC("loIw");
 /// A DataMessage with the name, a String, of a class whose factory has been added or removed.
 inline constexpr int kMsgFactoryChanged = fourCC("fcty");
 
-/// What findMember() learned of a name from a set of components. A caller that keeps one for each name, and
-/// passes it again, skips the search for every object that carries the same set.
+/// What findMember() learned of a name from a set of components or from the class's table. A caller that
+/// keeps one for each name, and passes it again, skips the search for every object that carries the same set
+/// and the same table. Each is told by its serial, 0 for none.
 struct KnownMember {
     std::uint64_t components = 0;
+    std::uint64_t table = 0;
     Member member;
 };
 

@@ -1,8 +1,11 @@
 #include "ztcore/objects/LivePropertyManager.h"
 
+#include "ztcore/base/Serial.h"
+
 namespace ZtCore {
 
 LivePropertyManager::LivePropertyManager(PropertyTable table)
+    : mSerial(nextSerial())
 {
     for (const LivePropertyInfo& row : table)
         registerProperty(row);

@@ -4,6 +4,7 @@
 #include "ztcore/values/String.h"
 
 #include <boost/noncopyable.hpp>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <unordered_map>
@@ -50,6 +51,9 @@ public:
     void registerProperty(const LivePropertyInfo& row);
 
     const std::deque<Property>& getProperties() const { return mProperties; }
+    /// Tells the table apart from any other for as long as the process runs. A row added later never changes
+    /// what a name found before stands for.
+    std::uint64_t getSerial() const { return mSerial; }
     const Property* find(const String& name) const;
     /// Prefers the id's own row to an alias.
     const Property* find(int id) const;
@@ -57,6 +61,7 @@ public:
 private:
     std::deque<Property> mProperties;
     std::unordered_map<String, const Property*> mByName;
+    std::uint64_t mSerial;
 };
 
 } // namespace ZtCore

@@ -56,6 +56,18 @@ std::string listNames(LiveObject& object)
     return names;
 }
 
+/// Has a table of its own instead of components, as most values and drawing objects do.
+struct Tabled : LiveObject {
+    explicit Tabled(PropertyTable rows)
+        : table(rows)
+    {
+        setPropertyManager(&table);
+    }
+    ~Tabled() override { setPropertyManager(nullptr); }
+
+    LivePropertyManager table;
+};
+
 struct RunsOnDestruction : LiveObject {
     explicit RunsOnDestruction(std::function<void()> function)
         : action(std::move(function))
@@ -80,19 +92,26 @@ TEST(LiveObject, NamesGoToTheFirstComponentAndIDsToTheLast)
     EXPECT_FALSE(object->deleteProperty("size"));
 }
 
-TEST(LiveObject, AKnownMemberHoldsForTheSameComponentsOnly)
+TEST(LiveObject, AKnownMemberHoldsForTheSameComponentsAndTableOnly)
 {
     const auto object = makeObjectWithComponents();
     const auto other = makeRef<LiveObject>("Thing");
     other->addComponent(makeRef<Labelled>("only", PropertyTable{{"size", kTitleID, kReadWrite}}));
+    const auto tabled = makeRef<Tabled>(PropertyTable{{"size", kShowID, kMethod}});
+    const auto otherTabled = makeRef<Tabled>(PropertyTable{{"size", kKindID, kReadOnly}});
     KnownMember known;
     EXPECT_EQ(object->findMember("size", &known).id, kSizeID);
     EXPECT_EQ(other->findMember("size", &known).id, kTitleID);
     EXPECT_EQ(object->findMember("size", &known).id, kSizeID);
+    EXPECT_EQ(tabled->findMember("size", &known).kind, Member::Kind::Method);
+    EXPECT_EQ(otherTabled->findMember("size", &known).id, kKindID);
+    EXPECT_EQ(tabled->findMember("size", &known).id, kShowID);
 
     other->setComponents(nullptr);
     EXPECT_FALSE(other->findMember("size", &known));
     EXPECT_EQ(object->findMember("size", &known).id, kSizeID);
+    tabled->addComponent(makeRef<Labelled>("added", PropertyTable{{"size", kTitleID, kReadWrite}}));
+    EXPECT_EQ(tabled->findMember("size", &known).id, kTitleID);
 }
 
 TEST(LiveObject, FailuresNameTheMemberOnce)

@@ -47,6 +47,21 @@ TEST_F(Binding, LiveObjectsBehaveAsOrdinaryObjects)
     });
 }
 
+TEST_F(Binding, AMethodCallIsTheSameWhereverItsResultGoes)
+{
+    // Enough rounds for the engine's compilers to take over the loops.
+    check({
+        {"for (var i = 0; i < 3000; i++) b.add(); b.children.length", "3000"},
+        {"var n = 0; for (var i = 0; i < 3000; i++) n += b.add().parent === b; n", "3000"},
+        {"var n = 0; for (var i = 0; i < 3000; i++) try { b.fail(false); } catch (e) { n += e.number; } n",
+            "-87000"},
+        {"var n = 0; for (var i = 0; i < 3000; i++) try { if (i === 2000) b.kill(); b.add(); } catch (e) { n "
+         "+= e.number; } n",
+            "45000"},
+        {"var n = 0; for (var i = 0; i < 3000; i++) n += b.add === new Box().add && 'add' in b; n", "3000"},
+    });
+}
+
 TEST_F(Binding, CollectionsBehaveAsArrays)
 {
     check({

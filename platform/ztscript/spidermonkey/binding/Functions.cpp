@@ -3,6 +3,7 @@
 #include "ztscript/spidermonkey/SpiderMonkeyEngine.h"
 #include "ztscript/spidermonkey/binding/Text.h"
 
+#include <js/experimental/JitInfo.h>
 #include <jsapi.h>
 #include <jsfriendapi.h>
 
@@ -22,17 +23,34 @@ const JS::Value& targetOf(const JS::CallArgs& arguments)
 
 } // namespace
 
+// The engine calls this native in place of a method's where the script drops the result, as a statement such
+// as `g.lineTo(x, y);` does: it makes no script value of the result, such as a new point.
+const JSJitInfo Functions::kIgnoredResultInfo = {
+    .ignoresReturnValueMethod = nativeEntry<Functions::callMethod<Functions::Result::Ignored>>,
+    .protoID = 0,
+    .depth = 0,
+    .type_ = JSJitInfo::IgnoresReturnValueNative,
+    .aliasSet_ = JSJitInfo::AliasEverything,
+    .returnType_ = JSVAL_TYPE_UNKNOWN,
+    .isInfallible = false,
+    .isMovable = false,
+    .isEliminatable = false,
+    .isAlwaysInSlot = false,
+    .isLazilyCachedInSlot = false,
+    .isTypedMethod = false,
+    .slotIndex = 0,
+};
+
 Functions::Functions(SpiderMonkeyEngine& engine)
     : mEngine(engine)
 {
 }
 
-JSObject* Functions::getMethod(JSContext* context, Name& name, JS::HandleId key)
+JSObject* Functions::makeMethod(JSContext* context, Name& name, JS::HandleId key)
 {
-    if (JSObject* method = name.getMethod())
-        return method;
     JSFunction* function =
-        check(js::NewFunctionByIdWithReserved(context, nativeEntry<callMethod>, 0, 0, key));
+        check(js::NewFunctionByIdWithReserved(context, nativeEntry<callMethod<Result::Used>>, 0, 0, key));
+    SET_JITINFO(function, &kIgnoredResultInfo);
     JSObject* object = JS_GetFunctionObject(function);
     js::SetFunctionNativeReserved(object, kTargetSlot, JS::PrivateValue(&name));
     name.setMethod(context, object);
@@ -62,7 +80,8 @@ std::optional<int> Functions::findNotedMethod(const LiveObject& object, const Na
     return isCurrent ? std::optional(mFound.id) : std::nullopt;
 }
 
-void Functions::callMethod(SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments)
+void Functions::callMethod(
+    SpiderMonkeyEngine& engine, JSContext* context, const JS::CallArgs& arguments, Result result)
 {
     Functions& functions = engine.getFunctions();
     const Name& name = *static_cast<const Name*>(targetOf(arguments).toPrivate());
@@ -71,16 +90,19 @@ void Functions::callMethod(SpiderMonkeyEngine& engine, JSContext* context, const
     const Array& variants = lent.get();
     const Ref<LiveObject> object = Proxies::requireThis(context, arguments);
     const std::optional<int> noted = functions.findNotedMethod(*object, name);
-    Variant result;
+    Variant returned;
     engine.callNative([&](Error* error) -> int {
         const Member member =
             noted ? Member{Member::Kind::Method, *noted} : object->findMember(name.getText());
         if (member.kind == Member::Kind::Method)
-            return object->setError(object->call(member.id, variants, result, error), member.id, error);
+            return object->setError(object->call(member.id, variants, returned, error), member.id, error);
         error->push(kErrNoSuchMethod, name.getText());
         return kErrNoSuchMethod;
     });
-    engine.getValues().toValue(result, arguments.rval());
+    if (result == Result::Used)
+        engine.getValues().toValue(returned, arguments.rval());
+    else
+        arguments.rval().setUndefined();
 }
 
 void Functions::callHostFunction(SpiderMonkeyEngine& engine, JSContext*, const JS::CallArgs& arguments)

@@ -36,7 +36,17 @@ Names::Names(SpiderMonkeyEngine& engine)
 {
 }
 
-Name* Names::of(JSContext* context, JS::HandleId key)
+Name* Names::remember(JSContext* context, JS::HandleId key)
+{
+    const std::uint64_t bits = key.asRawBits();
+    Name* name = find(context, key);
+    // A wide name is found by its text, and its key may be a string that goes.
+    if (name && mNames.contains(bits))
+        placeOf(mRecent, bits) = {bits, name};
+    return name;
+}
+
+Name* Names::find(JSContext* context, JS::HandleId key)
 {
     if (key.isSymbol())
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "ztcore/objects/LiveObject.h"
 
+#include <array>
 #include <cstdint>
 #include <js/Id.h>
 #include <js/RootingAPI.h>
@@ -46,14 +47,35 @@ public:
     explicit Names(SpiderMonkeyEngine& engine);
 
     /// Null for a symbol.
-    Name* of(JSContext* context, JS::HandleId key);
+    Name* of(JSContext* context, JS::HandleId key)
+    {
+        const Recent& recent = placeOf(mRecent, key.asRawBits());
+        return recent.key == key.asRawBits() && recent.name ? recent.name : remember(context, key);
+    }
     /// Lets go of every script value, before the engine ends.
     void shutDown();
 
 private:
+    /// The names of the keys used last, in a place chosen by the key: most lookups end here, where the map's
+    /// would divide and follow a chain.
+    struct Recent {
+        std::uint64_t key = 0;
+        Name* name = nullptr;
+    };
+    static constexpr std::size_t kRecentPlaces = 256;
+
+    static Recent& placeOf(std::array<Recent, kRecentPlaces>& recent, std::uint64_t key)
+    {
+        // The low bits of a key are its tag and the alignment of the atom.
+        constexpr int kAlignmentBits = 3;
+        return recent[(key >> kAlignmentBits) % kRecentPlaces];
+    }
+    Name* remember(JSContext* context, JS::HandleId key);
+    Name* find(JSContext* context, JS::HandleId key);
     Name& add(std::uint64_t key, ZtCore::String text);
 
     SpiderMonkeyEngine& mEngine;
+    std::array<Recent, kRecentPlaces> mRecent;
     std::unordered_map<std::uint64_t, std::unique_ptr<Name>> mNames;
     std::unordered_map<ZtCore::String, std::unique_ptr<Name>> mWideNames;
 };

@@ -75,15 +75,15 @@ JSObject* Proxies::get(LiveObject& object)
 
     // Array.isArray(), concat() and JSON ask the handler whether this is an array.
     const bool isCollection = object.as<LiveCollection>() != nullptr;
-    JSObject* proxy = makeProxy(
-        mContext, getObjectHandler(), wrapper, isCollection ? *mCollectionPrototype : *mObjectPrototype);
+    JSObject* proxy =
+        makeProxy(mContext, objectHandler, wrapper, isCollection ? *mCollectionPrototype : *mObjectPrototype);
     wrapper->setProxy(proxy);
     return proxy;
 }
 
 JSObject* Proxies::makeClassObject(ClassObject& classObject, JS::HandleObject prototype)
 {
-    return makeProxy(mContext, getClassHandler(), &classObject, prototype);
+    return makeProxy(mContext, classHandler, &classObject, prototype);
 }
 
 bool Proxies::isProxyOfOurs(JSObject* object)
@@ -91,40 +91,15 @@ bool Proxies::isProxyOfOurs(JSObject* object)
     if (!js::IsProxy(object))
         return false;
     const js::BaseProxyHandler* handler = js::GetProxyHandler(object);
-    return handler == &getObjectHandler() || handler == &getClassHandler();
+    return handler == &objectHandler || handler == &classHandler;
 }
 
 ObjectWrapper* Proxies::findWrapper(JSObject* object)
 {
-    if (!js::IsProxy(object) || js::GetProxyHandler(object) != &getObjectHandler())
+    if (!js::IsProxy(object) || js::GetProxyHandler(object) != &objectHandler)
         return nullptr;
     const JS::Value& data = js::GetProxyPrivate(object);
     return data.isUndefined() ? nullptr : static_cast<ObjectWrapper*>(data.toPrivate());
-}
-
-LiveObject* Proxies::findObject(JSObject* object)
-{
-    if (!isProxyOfOurs(object))
-        return nullptr;
-    const JS::Value& data = js::GetProxyPrivate(object);
-    if (data.isUndefined())
-        return nullptr;
-    if (js::GetProxyHandler(object) == &getObjectHandler())
-        return &static_cast<ObjectWrapper*>(data.toPrivate())->getObject();
-    return static_cast<ClassObject*>(data.toPrivate())->getFactory();
-}
-
-Ref<LiveObject> Proxies::requireObject(JSContext* context, JSObject* object)
-{
-    LiveObject* found = object ? findObject(object) : nullptr;
-    if (!found || !found->isValid())
-        throwError(context, kErrInvalidObject);
-    return found;
-}
-
-Ref<LiveObject> Proxies::requireThis(JSContext* context, const JS::CallArgs& arguments)
-{
-    return requireObject(context, arguments.thisv().isObject() ? &arguments.thisv().toObject() : nullptr);
 }
 
 } // namespace ZtScript::SpiderMonkey

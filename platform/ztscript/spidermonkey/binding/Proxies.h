@@ -1,8 +1,13 @@
 #pragma once
 
 #include "ztcore/objects/LiveObject.h"
+#include "ztscript/spidermonkey/Failures.h"
+#include "ztscript/spidermonkey/binding/Classes.h"
+#include "ztscript/spidermonkey/binding/ProxyHandler.h"
+#include "ztscript/spidermonkey/lifetime/ObjectWrapper.h"
 
 #include <js/CallArgs.h>
+#include <js/Proxy.h>
 #include <js/RootingAPI.h>
 #include <optional>
 
@@ -11,9 +16,6 @@ class SpiderMonkeyEngine;
 }
 
 namespace ZtScript::SpiderMonkey {
-
-class ClassObject;
-class ObjectWrapper;
 
 /// Makes the proxies by which scripts see live objects. All share one handler; see Traps.h. A proxy's
 /// prototype answers the names that the object does not know.
@@ -47,5 +49,35 @@ private:
     std::optional<JS::PersistentRootedObject> mObjectPrototype;
     std::optional<JS::PersistentRootedObject> mCollectionPrototype;
 };
+
+// Every trap and every native call begins here.
+inline ZtCore::LiveObject* Proxies::findObject(JSObject* object)
+{
+    if (!js::IsProxy(object))
+        return nullptr;
+    const js::BaseProxyHandler* handler = js::GetProxyHandler(object);
+    const bool isInstance = handler == &objectHandler;
+    if (!isInstance && handler != &classHandler)
+        return nullptr;
+    const JS::Value& data = js::GetProxyPrivate(object);
+    if (data.isUndefined())
+        return nullptr;
+    if (isInstance)
+        return &static_cast<ObjectWrapper*>(data.toPrivate())->getObject();
+    return static_cast<ClassObject*>(data.toPrivate())->getFactory();
+}
+
+inline ZtCore::Ref<ZtCore::LiveObject> Proxies::requireObject(JSContext* context, JSObject* object)
+{
+    ZtCore::LiveObject* found = object ? findObject(object) : nullptr;
+    if (!found || !found->isValid())
+        throwError(context, ZtCore::kErrInvalidObject);
+    return found;
+}
+
+inline ZtCore::Ref<ZtCore::LiveObject> Proxies::requireThis(JSContext* context, const JS::CallArgs& arguments)
+{
+    return requireObject(context, arguments.thisv().isObject() ? &arguments.thisv().toObject() : nullptr);
+}
 
 } // namespace ZtScript::SpiderMonkey

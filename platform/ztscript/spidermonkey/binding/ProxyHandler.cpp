@@ -120,14 +120,7 @@ constexpr ProxyHandler kClassHandler(true);
 
 const JSClass kProxyClass = PROXY_CLASS_DEF("LiveObject", JSCLASS_HAS_RESERVED_SLOTS(1));
 
-const js::BaseProxyHandler& getObjectHandler()
-{
-    return kObjectHandler;
-}
-
-const js::BaseProxyHandler& getClassHandler()
-{
-    return kClassHandler;
-}
+const js::BaseProxyHandler& objectHandler = kObjectHandler;
+const js::BaseProxyHandler& classHandler = kClassHandler;
 
 } // namespace ZtScript::SpiderMonkey

@@ -9,10 +9,11 @@ class BaseProxyHandler;
 
 namespace ZtScript::SpiderMonkey {
 
-/// The handler of the proxies by which scripts see live objects; its traps are in Traps.h.
-const js::BaseProxyHandler& getObjectHandler();
+/// The handler of the proxies by which scripts see live objects; its traps are in Traps.h. A reference, not
+/// a function, so that telling a proxy of ours calls nothing.
+extern const js::BaseProxyHandler& objectHandler;
 /// The same for the class objects, which can also be called and constructed.
-const js::BaseProxyHandler& getClassHandler();
+extern const js::BaseProxyHandler& classHandler;
 
 /// The class of every proxy of the binding, with room for the image of what its object holds.
 extern const JSClass kProxyClass;

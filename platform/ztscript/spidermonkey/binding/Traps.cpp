@@ -51,12 +51,27 @@ bool exists(SpiderMonkeyEngine& engine, const Access& access)
     return found;
 }
 
+/// Gives the method's function; false when the member is no method.
+bool getMethod(SpiderMonkeyEngine& engine, JSContext* context, const Access& access, const Member& member,
+    JS::HandleId key, JS::MutableHandleValue value)
+{
+    if (member.kind != Member::Kind::Method)
+        return false;
+    Functions& functions = engine.getFunctions();
+    value.setObject(*functions.getMethod(context, *access.name, key));
+    functions.noteFoundMethod(*access.object, *access.name, member.id);
+    return true;
+}
+
 /// Gives the value of an entry or a property, or the method's function; false when the object has no such
 /// member.
 bool getOwn(SpiderMonkeyEngine& engine, JSContext* context, const Access& access, JS::HandleId key,
     JS::MutableHandleValue value)
 {
-    Member member;
+    // Finding a member changes nothing that the engine must hear of; the trap's guard takes any failure.
+    const Member member = !access.collection && access.name ? access.findMember() : Member();
+    if (getMethod(engine, context, access, member, key, value))
+        return true;
     Variant variant;
     engine.callNative([&](Error* error) -> int {
         if (access.collection) {
@@ -64,8 +79,6 @@ bool getOwn(SpiderMonkeyEngine& engine, JSContext* context, const Access& access
                 variant = access.collection->getByIndex(access.index);
             return kErrOK;
         }
-        if (access.name)
-            member = access.findMember();
         if (member.kind != Member::Kind::Property)
             return kErrOK;
         const int code = access.object->get(member.id, variant, error);
@@ -81,11 +94,7 @@ bool getOwn(SpiderMonkeyEngine& engine, JSContext* context, const Access& access
         engine.getValues().toValue(variant, value);
         return true;
     }
-    if (member.kind != Member::Kind::Method)
-        return false;
-    value.setObject(*engine.getFunctions().getMethod(context, *access.name, key));
-    engine.getFunctions().noteFoundMethod(*access.object, *access.name, member.id);
-    return true;
+    return false;
 }
 
 JSObject* prototypeOf(JS::HandleObject proxy)

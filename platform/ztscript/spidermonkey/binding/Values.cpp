@@ -238,8 +238,14 @@ Variant Values::objectToVariant(JS::HandleObject object)
 
 void Values::appendArguments(const JS::CallArgs& arguments, Array& variants)
 {
-    for (unsigned index = 0; index < arguments.length(); ++index)
-        variants.append(toVariant(arguments[index]));
+    for (unsigned index = 0; index < arguments.length(); ++index) {
+        // Most arguments are numbers, such as those of every drawing call.
+        const JS::HandleValue argument = arguments[index];
+        if (argument.isNumber())
+            variants.append(argument.toNumber());
+        else
+            variants.append(toVariant(argument));
+    }
 }
 
 } // namespace ZtScript::SpiderMonkey
