@@ -165,7 +165,7 @@ public:
     /// Whether the property was given a value, as opposed to having a default.
     bool hasPropertyValue(int id) const;
     /// The value without the class's default: computed, cached, or read from the widget.
-    virtual Variant getProperty(int id);
+    Variant getProperty(int id);
     /// Stores the value and returns whether it changed. With `markPending` the widget is still to be told.
     /// On a change, `previous` receives the value that a cached property had, undefined for one that was not.
     bool setProperty(int id, const Variant& value, bool markPending = false, Variant* previous = nullptr);
@@ -284,6 +284,9 @@ protected:
     void tellTypeNotifier(int messageID);
 
     void lastReferenceGoing() override;
+    /// The value of an id that the element computes, such as `parent`, rather than keeps in its cache;
+    /// nothing for every other id.
+    virtual std::optional<Variant> computeProperty(int id);
 
 private:
     friend class ChildrenArray;
@@ -299,6 +302,8 @@ private:
     UIElementProperties* findProperties(int id) const;
 
     void setName(const String& name);
+    /// Stores the name or the type, which the element keeps apart from its cache.
+    void storeIdentity(int id, const Variant& value);
     void forgetChildName(ElementBase& child);
     Ref<ChildrenArray> getChildrenArray();
     Variant composeBounds();

@@ -69,10 +69,10 @@ void WindowElementBase::invalidate()
     ElementBase::invalidate();
 }
 
-Variant WindowElementBase::getProperty(int id)
+std::optional<Variant> WindowElementBase::computeProperty(int id)
 {
     if (id != kQvProperty_Children || mWindowPrototype != this)
-        return ElementBase::getProperty(id);
+        return ElementBase::computeProperty(id);
 
     Array windows;
     for (WindowElementBase* window : livingWindows())

@@ -3,6 +3,7 @@
 #include "quorvel/Types.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Quorvel {
@@ -69,6 +70,10 @@ public:
         const auto found = std::ranges::find(mEntries, id, &Entry::id);
         return found != mEntries.end() ? &*found : nullptr;
     }
+    /// Good until the next entry is added.
+    Entry* find(int id) { return const_cast<Entry*>(std::as_const(*this).find(id)); }
+    /// For an id that has no entry yet.
+    Entry& add(int id, Variant value) { return mEntries.emplace_back(Entry{id, 0, std::move(value)}); }
 
 private:
     Entry& entryFor(int id)
