@@ -41,6 +41,21 @@ Name* Names::of(JSContext* context, JS::HandleId key)
     if (key.isSymbol())
         return nullptr;
     const std::uint64_t bits = key.asRawBits();
+    // The low bits of a key are its tag and the alignment of a cell.
+    constexpr int kAlignmentBits = 3;
+    Recent& recent = mRecent[(bits >> kAlignmentBits) % kRecentNames];
+    if (recent.key == bits && recent.name)
+        return recent.name;
+    Name* name = find(context, key);
+    // Only a pinned key keeps standing for the same name; the others may be collected and reused.
+    if (name && mNames.contains(bits))
+        recent = {bits, name};
+    return name;
+}
+
+Name* Names::find(JSContext* context, JS::HandleId key)
+{
+    const std::uint64_t bits = key.asRawBits();
     if (const auto found = mNames.find(bits); found != mNames.end())
         return found->second.get();
     if (key.isInt())

@@ -2,6 +2,7 @@
 
 #include "ztcore/objects/LiveObject.h"
 
+#include <array>
 #include <cstdint>
 #include <js/Id.h>
 #include <js/RootingAPI.h>
@@ -51,9 +52,19 @@ public:
     void shutDown();
 
 private:
+    /// A pinned key, and the name that it was last found to be.
+    struct Recent {
+        std::uint64_t key = 0;
+        Name* name = nullptr;
+    };
+    static constexpr std::size_t kRecentNames = 64;
+
+    Name* find(JSContext* context, JS::HandleId key);
     Name& add(std::uint64_t key, ZtCore::String text);
 
     SpiderMonkeyEngine& mEngine;
+    /// Spares most accesses the search of the map, by a few bits of the key.
+    std::array<Recent, kRecentNames> mRecent{};
     std::unordered_map<std::uint64_t, std::unique_ptr<Name>> mNames;
     std::unordered_map<ZtCore::String, std::unique_ptr<Name>> mWideNames;
 };

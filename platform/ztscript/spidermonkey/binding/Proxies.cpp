@@ -104,22 +104,34 @@ ObjectWrapper* Proxies::findWrapper(JSObject* object)
 
 LiveObject* Proxies::findObject(JSObject* object)
 {
-    if (!isProxyOfOurs(object))
-        return nullptr;
-    const JS::Value& data = js::GetProxyPrivate(object);
+    return isProxyOfOurs(object) ? objectOfOwnProxy(object) : nullptr;
+}
+
+LiveObject* Proxies::objectOfOwnProxy(JSObject* proxy)
+{
+    const JS::Value& data = js::GetProxyPrivate(proxy);
     if (data.isUndefined())
         return nullptr;
-    if (js::GetProxyHandler(object) == &getObjectHandler())
+    if (js::GetProxyHandler(proxy) == &getObjectHandler())
         return &static_cast<ObjectWrapper*>(data.toPrivate())->getObject();
     return static_cast<ClassObject*>(data.toPrivate())->getFactory();
 }
 
 Ref<LiveObject> Proxies::requireObject(JSContext* context, JSObject* object)
 {
-    LiveObject* found = object ? findObject(object) : nullptr;
-    if (!found || !found->isValid())
+    return requireValid(context, object ? findObject(object) : nullptr);
+}
+
+Ref<LiveObject> Proxies::requireOwnProxyObject(JSContext* context, JSObject* proxy)
+{
+    return requireValid(context, objectOfOwnProxy(proxy));
+}
+
+Ref<LiveObject> Proxies::requireValid(JSContext* context, LiveObject* object)
+{
+    if (!object || !object->isValid())
         throwError(context, kErrInvalidObject);
-    return found;
+    return object;
 }
 
 Ref<LiveObject> Proxies::requireThis(JSContext* context, const JS::CallArgs& arguments)

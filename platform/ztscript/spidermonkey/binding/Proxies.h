@@ -39,9 +39,14 @@ public:
     static ZtCore::LiveObject* findObject(JSObject* object);
     /// The same, but throws unless there is an object and it is valid.
     static ZtCore::Ref<ZtCore::LiveObject> requireObject(JSContext* context, JSObject* object);
+    /// The same for a proxy that is known to be one of these, such as the one whose trap runs.
+    static ZtCore::Ref<ZtCore::LiveObject> requireOwnProxyObject(JSContext* context, JSObject* proxy);
     static ZtCore::Ref<ZtCore::LiveObject> requireThis(JSContext* context, const JS::CallArgs& arguments);
 
 private:
+    static ZtCore::LiveObject* objectOfOwnProxy(JSObject* proxy);
+    static ZtCore::Ref<ZtCore::LiveObject> requireValid(JSContext* context, ZtCore::LiveObject* object);
+
     SpiderMonkeyEngine& mEngine;
     JSContext* mContext = nullptr;
     std::optional<JS::PersistentRootedObject> mObjectPrototype;
