@@ -97,28 +97,28 @@ bool ElementBase::setProperty(int id, const Variant& value, bool markPending, Va
     // A volatile value is compared with nothing, since the widget may have moved on from it.
     if (value == (isVolatile ? kNoValue : held))
         return false;
-    if (previous)
-        *previous = held;
 
     const bool isType = id == kQvProperty_Type;
     const bool pending = markPending && !isType;
     const unsigned char added = pending ? kQvPropertyState_ViewPending : 0;
     const unsigned char removed = isVolatile ? 0 : kQvPropertyState_NotCached;
     if (id == kQvProperty_Name || isType) {
+        if (previous)
+            *previous = held;
         storeIdentity(id, value);
         mCache.changeStates(id, added, removed);
         logPropertyChange(id, value);
         return true;
     }
 
-    // The value that goes out is released last, since that may call back.
-    Variant replaced;
-    if (entry)
-        replaced = std::exchange(entry->value, value);
-    else
+    // The value that goes out is released last, since that may call back, or handed to the caller.
+    Variant replaced = entry ? std::exchange(entry->value, value) : Variant();
+    if (!entry)
         entry = &mCache.add(id, value);
     entry->states = (entry->states | added) & ~removed;
     logPropertyChange(id, value);
+    if (previous)
+        *previous = !isCached ? Variant() : computed ? *computed : std::move(replaced);
     return true;
 }
 
