@@ -134,7 +134,7 @@ void set(JSContext* context, JS::HandleObject proxy, JS::HandleId key, JS::Handl
 {
     SpiderMonkeyEngine& engine = SpiderMonkeyEngine::of(context);
     const Access access(engine, context, proxy, key);
-    put(engine, access, engine.getValues().toVariant(value));
+    put(engine, access, engine.getValues().toPropertyValue(value));
     result.succeed();
 }
 
