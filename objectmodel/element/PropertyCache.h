@@ -46,8 +46,10 @@ public:
 
     void setState(int id, PropertyState state, bool on)
     {
-        if (hasState(id, state) != on)
-            entryFor(id).states ^= state;
+        if (Entry* entry = find(id))
+            entry->states = static_cast<unsigned char>(on ? entry->states | state : entry->states & ~state);
+        else if (on)
+            mEntries.push_back(Entry{id, state});
     }
 
     void reserve(std::size_t count) { mEntries.reserve(count); }
