@@ -118,7 +118,7 @@ bool ElementBase::setProperty(int id, const Variant& value, bool markPending, Va
     entry->states = (entry->states | added) & ~removed;
     logPropertyChange(id, value);
     if (previous)
-        *previous = !isCached ? Variant() : computed ? *computed : std::move(replaced);
+        *previous = !isCached ? Variant() : computed ? Variant(*computed) : std::move(replaced);
     return true;
 }
 
