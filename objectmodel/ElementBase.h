@@ -284,9 +284,8 @@ protected:
     void tellTypeNotifier(int messageID);
 
     void lastReferenceGoing() override;
-    /// The value of an id that the element computes, such as `parent`, rather than keeps in its cache;
-    /// nothing for every other id.
-    virtual std::optional<Variant> computeProperty(int id);
+    /// The value of `children`.
+    virtual Variant getChildrenValue();
 
 private:
     friend class ChildrenArray;
@@ -295,6 +294,9 @@ private:
     struct Extras;
     Extras& getExtras();
     Variant getCachedOrViewProperty(int id);
+    /// The value of an id that the element computes, such as `parent`, rather than keeps in its cache;
+    /// nothing for every other id.
+    std::optional<Variant> computeProperty(int id);
 
     std::vector<Ref<ZtCore::LiveComponent>> prepareComponents(
         const std::vector<Ref<UIElementProperties>>& components);

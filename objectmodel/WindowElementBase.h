@@ -52,7 +52,8 @@ public:
 protected:
     WindowElementBase(const String& type, unsigned flags, const char* defaultEvent);
 
-    std::optional<Variant> computeProperty(int id) override;
+    /// The root's children are the living windows.
+    Variant getChildrenValue() override;
     /// Makes this window the root instead of one of its children.
     void becomeWindowRoot();
     /// Named resources are not supported.

@@ -57,7 +57,7 @@ std::optional<Variant> ElementBase::computeProperty(int id)
     case kQvProperty_Window:
         return getWindow();
     case kQvProperty_Children:
-        return getChildrenArray();
+        return getChildrenValue();
     case kQvProperty_Name:
         return mName;
     case kQvProperty_Type:
@@ -71,6 +71,11 @@ std::optional<Variant> ElementBase::computeProperty(int id)
     default:
         return std::nullopt;
     }
+}
+
+Variant ElementBase::getChildrenValue()
+{
+    return getChildrenArray();
 }
 
 Variant ElementBase::getCachedOrViewProperty(int id)
