@@ -165,7 +165,7 @@ public:
     /// Whether the property was given a value, as opposed to having a default.
     bool hasPropertyValue(int id) const;
     /// The value without the class's default: computed, cached, or read from the widget.
-    virtual Variant getProperty(int id);
+    Variant getProperty(int id);
     /// Stores the value and returns whether it changed. With `markPending` the widget is still to be told.
     /// On a change, `previous` receives the value that a cached property had, undefined for one that was not.
     bool setProperty(int id, const Variant& value, bool markPending = false, Variant* previous = nullptr);
@@ -284,6 +284,8 @@ protected:
     void tellTypeNotifier(int messageID);
 
     void lastReferenceGoing() override;
+    /// The value of `children`.
+    virtual Variant getChildrenValue();
 
 private:
     friend class ChildrenArray;
@@ -292,6 +294,9 @@ private:
     struct Extras;
     Extras& getExtras();
     Variant getCachedOrViewProperty(int id);
+    /// The value of an id that the element computes, such as `parent`, rather than keeps in its cache;
+    /// nothing for every other id.
+    std::optional<Variant> computeProperty(int id);
 
     std::vector<Ref<ZtCore::LiveComponent>> prepareComponents(
         const std::vector<Ref<UIElementProperties>>& components);
@@ -299,6 +304,8 @@ private:
     UIElementProperties* findProperties(int id) const;
 
     void setName(const String& name);
+    /// Stores the name or the type, which the element keeps apart from its cache.
+    void storeIdentity(int id, const Variant& value);
     void forgetChildName(ElementBase& child);
     Ref<ChildrenArray> getChildrenArray();
     Variant composeBounds();

@@ -39,6 +39,9 @@ public:
 
     void* getAs(int interfaceID) override
     {
+        // The element itself is asked for on every access to a property, and no class answers otherwise.
+        if (interfaceID == kQvInterface_ElementBase)
+            return static_cast<ElementBase*>(this);
         return interfaceID == getInterfaceID() ? static_cast<Class*>(this) : Base::getAs(interfaceID);
     }
 

@@ -69,10 +69,10 @@ void WindowElementBase::invalidate()
     ElementBase::invalidate();
 }
 
-Variant WindowElementBase::getProperty(int id)
+Variant WindowElementBase::getChildrenValue()
 {
-    if (id != kQvProperty_Children || mWindowPrototype != this)
-        return ElementBase::getProperty(id);
+    if (mWindowPrototype != this)
+        return ElementBase::getChildrenValue();
 
     Array windows;
     for (WindowElementBase* window : livingWindows())

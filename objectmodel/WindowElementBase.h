@@ -25,7 +25,6 @@ public:
     void typeChanged(const String& type) override;
     Ref<ElementBase> newInstance(ElementBase* parent, const String& type) override;
     bool isValidChildType(const String& type) const override;
-    Variant getProperty(int id) override;
 
     bool isDialog() const { return mDialog; }
     virtual int prepareShow(Error* error);
@@ -53,6 +52,8 @@ public:
 protected:
     WindowElementBase(const String& type, unsigned flags, const char* defaultEvent);
 
+    /// The root's children are the living windows.
+    Variant getChildrenValue() override;
     /// Makes this window the root instead of one of its children.
     void becomeWindowRoot();
     /// Named resources are not supported.

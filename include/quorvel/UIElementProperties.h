@@ -59,8 +59,10 @@ protected:
     Variant getDefaultValue(int id) const;
     /// The element's value, or the default.
     Variant fetch(LiveObject& object, int id) const;
+    Variant fetch(ElementBase& element, int id) const;
     /// Stores the value and, when that changed it, shows it. Returns kQvOK; a widget that refuses throws.
     int store(LiveObject& object, int id, const Variant& value);
+    int store(ElementBase& element, int id, const Variant& value);
 
 private:
     std::vector<std::pair<int, Variant>> mDefaultValues;

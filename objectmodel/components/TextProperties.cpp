@@ -37,8 +37,10 @@ int TextProperties::put(LiveObject& object, int id, const Variant& value, Error*
             return store(object, id, toCharacterCount(value));
         case kQvProperty_Justify:
             return store(object, id, value.toString());
-        case kQvProperty_Text:
-            return store(object, id, adoptMnemonic(elementOf(object), value.toString()));
+        case kQvProperty_Text: {
+            ElementBase& element = elementOf(object);
+            return store(element, id, adoptMnemonic(element, value.toString()));
+        }
         default:
             return kQvError_Undefined;
         }

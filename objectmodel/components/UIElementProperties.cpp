@@ -53,13 +53,22 @@ ElementBase& UIElementProperties::elementOf(LiveObject& object)
 
 Variant UIElementProperties::fetch(LiveObject& object, int id) const
 {
-    Variant value = elementOf(object).getProperty(id);
+    return fetch(elementOf(object), id);
+}
+
+Variant UIElementProperties::fetch(ElementBase& element, int id) const
+{
+    Variant value = element.getProperty(id);
     return value.isDefined() ? std::move(value) : getDefaultValue(id);
 }
 
 int UIElementProperties::store(LiveObject& object, int id, const Variant& value)
 {
-    ElementBase& element = elementOf(object);
+    return store(elementOf(object), id, value);
+}
+
+int UIElementProperties::store(ElementBase& element, int id, const Variant& value)
+{
     Variant previous;
     if (!element.setProperty(id, value, true, &previous))
         return kQvOK;

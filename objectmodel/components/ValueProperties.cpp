@@ -42,16 +42,16 @@ int ValueProperties::put(LiveObject& object, int id, const Variant& value, Error
             return kQvError_Undefined;
 
         const double number = toAnyNumber(value);
+        ElementBase& element = elementOf(object);
         if (id == kQvProperty_Value) {
-            ValueAndLimits range = fetchLimits(object);
+            ValueAndLimits range = fetchLimits(element);
             range.value = std::min(std::max(number, range.minimum), range.maximum);
             const ZtCore::ScopedValue<const ValueAndLimits*> storing(mRangeBeingStored, &range);
-            return store(object, id, range.value);
+            return store(element, id, range.value);
         }
 
         // What the limit takes along is stored first, and shown with it: the widget is given the whole range
         // at once, and a handler that showing it runs finds the new values.
-        ElementBase& element = elementOf(object);
         ValueAndLimits range = fetchRange(element);
         const bool isMinimum = id == kQvProperty_MinValue;
         for (const int otherID :
@@ -63,17 +63,17 @@ int ValueProperties::put(LiveObject& object, int id, const Variant& value, Error
     });
 }
 
-ValueAndLimits ValueProperties::fetchRange(LiveObject& object) const
+ValueAndLimits ValueProperties::fetchRange(ElementBase& element) const
 {
-    ValueAndLimits range = fetchLimits(object);
-    range.value = fetch(object, kQvProperty_Value).getDouble();
+    ValueAndLimits range = fetchLimits(element);
+    range.value = fetch(element, kQvProperty_Value).getDouble();
     return range;
 }
 
-ValueAndLimits ValueProperties::fetchLimits(LiveObject& object) const
+ValueAndLimits ValueProperties::fetchLimits(ElementBase& element) const
 {
-    return {
-        0, fetch(object, kQvProperty_MinValue).getDouble(), fetch(object, kQvProperty_MaxValue).getDouble()};
+    return {0, fetch(element, kQvProperty_MinValue).getDouble(),
+        fetch(element, kQvProperty_MaxValue).getDouble()};
 }
 
 Variant ValueProperties::readView(UIWidget& widget, int id)

@@ -19,9 +19,9 @@ protected:
     void writeView(UIWidget& widget, int id, const Variant& value) override;
 
 private:
-    ValueAndLimits fetchRange(LiveObject& object) const;
+    ValueAndLimits fetchRange(ElementBase& element) const;
     /// The limits alone, for a value that is about to be replaced; the value is 0.
-    ValueAndLimits fetchLimits(LiveObject& object) const;
+    ValueAndLimits fetchLimits(ElementBase& element) const;
 
     /// The range that put() is storing a value of, so that showing it need not fetch the range again. Taken
     /// by the first writeView(), since showing it may run handlers that write to other elements.

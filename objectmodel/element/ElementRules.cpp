@@ -43,10 +43,10 @@ int ElementBase::put(int id, const Variant& value, Error* error)
     if (isReadOnly(id))
         return setError(kQvError_ReadOnly, id, error);
 
+    if (!hasFlag(kQvElementFlag_Container))
+        return LiveObject::put(id, value, error);
     const Ref<ElementBase> self = this;
-    if (hasFlag(kQvElementFlag_Container))
-        return guarded(error, [&] { return putOnContainer(id, value, error); });
-    return LiveObject::put(id, value, error);
+    return guarded(error, [&] { return putOnContainer(id, value, error); });
 }
 
 int ElementBase::putOnContainer(int id, const Variant& value, Error* error)

@@ -53,13 +53,20 @@ bool ElementBase::hasPropertyValue(int id) const
 
 Variant ElementBase::getProperty(int id)
 {
+    if (std::optional<Variant> computed = computeProperty(id))
+        return *std::move(computed);
+    return getCachedOrViewProperty(id);
+}
+
+std::optional<Variant> ElementBase::computeProperty(int id)
+{
     switch (id) {
     case kQvProperty_Parent:
         return getParent();
     case kQvProperty_Window:
         return getWindow();
     case kQvProperty_Children:
-        return getChildrenArray();
+        return getChildrenValue();
     case kQvProperty_Name:
         return getName();
     case kQvProperty_Type:
@@ -71,8 +78,13 @@ Variant ElementBase::getProperty(int id)
     case kQvProperty_WindowBounds:
         return makeRef<Bounds>(getWindowBounds());
     default:
-        return getCachedOrViewProperty(id);
+        return std::nullopt;
     }
+}
+
+Variant ElementBase::getChildrenValue()
+{
+    return getChildrenArray();
 }
 
 Variant ElementBase::getCachedOrViewProperty(int id)
@@ -86,33 +98,53 @@ Variant ElementBase::getCachedOrViewProperty(int id)
 
 bool ElementBase::setProperty(int id, const Variant& value, bool markPending, Variant* previous)
 {
-    const PropertyCache::Entry* entry = mCache.find(id);
+    // One search of the cache serves the comparison, the value and its states; a value in the cache is
+    // compared where it lies.
+    PropertyCache::Entry* entry = mCache.find(id);
     const unsigned char states = entry ? entry->states : 0;
     const bool isVolatile = states & kQvPropertyState_Volatile;
     const bool isCached = !(states & kQvPropertyState_NotCached);
+    static const Variant kNoValue;
+    const bool needsHeld = isCached && (!isVolatile || previous);
+    const std::optional<Variant> computed = needsHeld ? computeProperty(id) : std::nullopt;
+    const Variant& held = !isCached ? kNoValue : computed ? *computed : entry ? entry->value : kNoValue;
     // A volatile value is compared with nothing, since the widget may have moved on from it.
-    const bool compares = isCached && !isVolatile;
-    Variant current = compares ? getProperty(id) : Variant();
-    if (value == current)
+    if (value == (isVolatile ? kNoValue : held))
         return false;
-    if (previous)
-        *previous = compares ? std::move(current) : isCached ? getProperty(id) : Variant();
-
-    if (id == kQvProperty_Name)
-        setName(value.toString());
-    else
-        mCache.setValue(id, value);
 
     const bool isType = id == kQvProperty_Type;
-    if (isType) {
-        mType = value.toString();
-        typeChanged(mType);
-    }
     const bool pending = markPending && !isType;
-    mCache.changeStates(
-        id, pending ? kQvPropertyState_ViewPending : 0, isVolatile ? 0 : kQvPropertyState_NotCached);
+    const unsigned char added = pending ? kQvPropertyState_ViewPending : 0;
+    const unsigned char removed = isVolatile ? 0 : kQvPropertyState_NotCached;
+    if (id == kQvProperty_Name || isType) {
+        if (previous)
+            *previous = held;
+        storeIdentity(id, value);
+        mCache.changeStates(id, added, removed);
+        logPropertyChange(id, value);
+        return true;
+    }
+
+    // The value that goes out is released last, since that may call back, or handed to the caller.
+    Variant replaced = entry ? std::exchange(entry->value, value) : Variant();
+    if (!entry)
+        entry = &mCache.add(id, value);
+    entry->states = (entry->states | added) & ~removed;
     logPropertyChange(id, value);
+    if (previous)
+        *previous = !isCached ? Variant() : computed ? Variant(*computed) : std::move(replaced);
     return true;
+}
+
+void ElementBase::storeIdentity(int id, const Variant& value)
+{
+    if (id == kQvProperty_Name) {
+        setName(value.toString());
+        return;
+    }
+    mCache.setValue(id, value);
+    mType = value.toString();
+    typeChanged(mType);
 }
 
 UIElementProperties* ElementBase::findProperties(int id) const

@@ -3,6 +3,7 @@
 #include "quorvel/Types.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Quorvel {
@@ -45,8 +46,10 @@ public:
 
     void setState(int id, PropertyState state, bool on)
     {
-        if (hasState(id, state) != on)
-            entryFor(id).states ^= state;
+        if (Entry* entry = find(id))
+            entry->states = static_cast<unsigned char>(on ? entry->states | state : entry->states & ~state);
+        else if (on)
+            mEntries.push_back(Entry{id, state});
     }
 
     void reserve(std::size_t count) { mEntries.reserve(count); }
@@ -69,6 +72,10 @@ public:
         const auto found = std::ranges::find(mEntries, id, &Entry::id);
         return found != mEntries.end() ? &*found : nullptr;
     }
+    /// Good until the next entry is added.
+    Entry* find(int id) { return const_cast<Entry*>(std::as_const(*this).find(id)); }
+    /// For an id that has no entry yet.
+    Entry& add(int id, Variant value) { return mEntries.emplace_back(Entry{id, 0, std::move(value)}); }
 
 private:
     Entry& entryFor(int id)

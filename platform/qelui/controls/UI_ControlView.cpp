@@ -31,8 +31,13 @@ void UI_ControlView::SetWantsKeyboardFocus(bool wants)
 
 bool UI_ControlView::UI_ProcessStringAndSetMnemonic(WideStringView text, WideString& displayText)
 {
-    WideString display;
     mMarkerIndex = mDisplayIndex = kNoMnemonic;
+    // Most texts have no marker, and are shown as they are.
+    if (text.find(kMarker) == WideStringView::npos) {
+        displayText.assign(text);
+        return false;
+    }
+    WideString display;
     for (size_t index = 0; index < text.size(); ++index) {
         if (text[index] == kMarker) {
             if (++index == text.size())

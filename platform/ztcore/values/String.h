@@ -51,6 +51,18 @@ public:
             destroy(mBuffer);
     }
 
+    /// A text of `length` units that `fill(units)` writes in place; empty when `fill` returns false.
+    template <class Fill>
+    static String withUnits(std::size_t length, Fill fill)
+    {
+        String text;
+        if (length == 0)
+            return text;
+        text.mBuffer = allocate(length);
+        text.mBuffer->length = static_cast<std::uint32_t>(length);
+        return fill(text.mBuffer->units()) ? text : String();
+    }
+
     /// Formats as printf does, but each argument is written as what it is, whatever the format claims:
     /// "%ls" and "%s" both take a String or 8-bit text, "%lX" an integer or a pointer.
     template <class... Arguments>

@@ -163,7 +163,7 @@ bool Variant::getBool() const
     }
 }
 
-double Variant::getDouble() const
+double Variant::convertToDouble() const
 {
     switch (getType()) {
     case Type::Number:
@@ -309,7 +309,8 @@ bool Variant::operator==(const Variant& other) const
         return true;
     case Type::Bool:
     case Type::Number:
-        return getDouble() == other.getDouble();
+        // A boolean is held as 0 or 1.
+        return mNumber == other.mNumber;
     case Type::String:
         return mText == other.mText;
     case Type::ScriptObject:

@@ -96,7 +96,7 @@ public:
     /// The conversions follow ECMAScript, and an object converts through its own `valueOf` or `toString`,
     /// which may run script code. Integers are truncated as truncateTo() does.
     bool getBool() const;
-    double getDouble() const;
+    double getDouble() const { return mType == Type::Number ? mNumber : convertToDouble(); }
     int getInteger() const;
     unsigned getUInteger() const;
     String toString() const;
@@ -141,6 +141,8 @@ private:
     bool hasTarget() const { return mType > Type::String; }
     Refcountable* getTarget(Type type) const { return mType == type ? mTarget : nullptr; }
     void* getInterface(int interfaceID) const;
+    /// getDouble() of any value but a number.
+    double convertToDouble() const;
     /// Moves the value of `other` into this undefined variant, and leaves `other` undefined.
     void take(Variant& other) noexcept;
 

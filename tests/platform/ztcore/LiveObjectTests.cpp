@@ -48,6 +48,27 @@ Ref<LiveObject> makeObjectWithComponents()
     return object;
 }
 
+/// Serves nameless rows, each of which reads as its id.
+class Numbered : public LiveComponent {
+public:
+    explicit Numbered(const std::vector<int>& ids)
+        : mTable({})
+    {
+        for (const int id : ids)
+            mTable.registerProperty({"", id, kReadOnly});
+        setPropertyManager(&mTable);
+    }
+
+    int get(LiveObject&, int id, Variant& value, Error*) override
+    {
+        value = id;
+        return kErrOK;
+    }
+
+private:
+    LivePropertyManager mTable;
+};
+
 std::string listNames(LiveObject& object)
 {
     std::string names;
@@ -112,6 +133,23 @@ TEST(LiveObject, AKnownMemberHoldsForTheSameComponentsAndTableOnly)
     EXPECT_EQ(object->findMember("size", &known).id, kSizeID);
     tabled->addComponent(makeRef<Labelled>("added", PropertyTable{{"size", kTitleID, kReadWrite}}));
     EXPECT_EQ(tabled->findMember("size", &known).id, kTitleID);
+}
+
+TEST(LiveObject, EveryIDOfACrowdedSetFindsItsComponent)
+{
+    // Four-character ids that differ in their last character only, beside small numbers.
+    std::vector<int> ids;
+    for (int index = 0; index < 40; ++index)
+        ids.push_back(fourCC("pra@") + index);
+    for (int index = 0; index < 40; ++index)
+        ids.push_back(index);
+    const auto object = makeRef<LiveObject>();
+    object->addComponent(makeRef<Numbered>(ids));
+
+    for (const int id : ids)
+        EXPECT_TRUE(object->read(id) == id) << id;
+    for (const int absent : {40, -1, fourCC("pra?"), fourCC("prah") + 40})
+        EXPECT_EQ(object->getComponent(absent), nullptr) << absent;
 }
 
 TEST(LiveObject, FailuresNameTheMemberOnce)

@@ -42,6 +42,9 @@ TEST_F(Binding, LiveObjectsBehaveAsOrdinaryObjects)
         {"b.x = [1]; JSON.stringify(b)", R"({"size":7,"parent":null,"x":[1]})"},
         {"var f = b.frame; f.left = 9; [f.right, f[0], f.length, Array.isArray(f)]", "3,9,4,true"},
         {"b.x = -0; b.y = 0.5; [1 / b.x, b.y]", "-Infinity,0.5"},
+        {"var sum = 0; for (var i = 0; i < 300; i++) b['p' + i] = i;"
+         " for (var i = 0; i < 300; i++) sum += b['p' + i] === i; sum",
+            "300"},
         {R"(var s = '\ud800 \0é€\ud83d\ude00\udc00'; b[s] = s; b[s] === s && Object.keys(b)[2] === s)",
             "true"},
     });

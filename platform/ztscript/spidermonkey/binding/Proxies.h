@@ -41,9 +41,14 @@ public:
     static ZtCore::LiveObject* findObject(JSObject* object);
     /// The same, but throws unless there is an object and it is valid.
     static ZtCore::Ref<ZtCore::LiveObject> requireObject(JSContext* context, JSObject* object);
+    /// The same for a proxy that is known to be one of these, such as the one whose trap runs.
+    static ZtCore::Ref<ZtCore::LiveObject> requireOwnProxyObject(JSContext* context, JSObject* proxy);
     static ZtCore::Ref<ZtCore::LiveObject> requireThis(JSContext* context, const JS::CallArgs& arguments);
 
 private:
+    static ZtCore::LiveObject* objectOfOwnProxy(JSObject* proxy);
+    static ZtCore::Ref<ZtCore::LiveObject> requireValid(JSContext* context, ZtCore::LiveObject* object);
+
     SpiderMonkeyEngine& mEngine;
     JSContext* mContext = nullptr;
     std::optional<JS::PersistentRootedObject> mObjectPrototype;
@@ -56,23 +61,34 @@ inline ZtCore::LiveObject* Proxies::findObject(JSObject* object)
     if (!js::IsProxy(object))
         return nullptr;
     const js::BaseProxyHandler* handler = js::GetProxyHandler(object);
-    const bool isInstance = handler == &objectHandler;
-    if (!isInstance && handler != &classHandler)
-        return nullptr;
-    const JS::Value& data = js::GetProxyPrivate(object);
+    return handler == &objectHandler || handler == &classHandler ? objectOfOwnProxy(object) : nullptr;
+}
+
+inline ZtCore::LiveObject* Proxies::objectOfOwnProxy(JSObject* proxy)
+{
+    const JS::Value& data = js::GetProxyPrivate(proxy);
     if (data.isUndefined())
         return nullptr;
-    if (isInstance)
+    if (js::GetProxyHandler(proxy) == &objectHandler)
         return &static_cast<ObjectWrapper*>(data.toPrivate())->getObject();
     return static_cast<ClassObject*>(data.toPrivate())->getFactory();
 }
 
+inline ZtCore::Ref<ZtCore::LiveObject> Proxies::requireValid(JSContext* context, ZtCore::LiveObject* object)
+{
+    if (!object || !object->isValid())
+        throwError(context, ZtCore::kErrInvalidObject);
+    return object;
+}
+
 inline ZtCore::Ref<ZtCore::LiveObject> Proxies::requireObject(JSContext* context, JSObject* object)
 {
-    ZtCore::LiveObject* found = object ? findObject(object) : nullptr;
-    if (!found || !found->isValid())
-        throwError(context, ZtCore::kErrInvalidObject);
-    return found;
+    return requireValid(context, object ? findObject(object) : nullptr);
+}
+
+inline ZtCore::Ref<ZtCore::LiveObject> Proxies::requireOwnProxyObject(JSContext* context, JSObject* proxy)
+{
+    return requireValid(context, objectOfOwnProxy(proxy));
 }
 
 inline ZtCore::Ref<ZtCore::LiveObject> Proxies::requireThis(JSContext* context, const JS::CallArgs& arguments)

@@ -17,7 +17,7 @@ namespace {
 /// What a trap's key stands for: an entry of a collection, a name, or neither when it is a symbol.
 struct Access {
     Access(SpiderMonkeyEngine& engine, JSContext* context, JS::HandleObject proxy, JS::HandleId key)
-        : object(Proxies::requireObject(context, proxy))
+        : object(Proxies::requireOwnProxyObject(context, proxy))
     {
         // The engine hands a small index over as a number, which saves making a string of it.
         if (key.isInt() && (collection = object->as<LiveCollection>())) {
@@ -143,7 +143,7 @@ void set(JSContext* context, JS::HandleObject proxy, JS::HandleId key, JS::Handl
 {
     SpiderMonkeyEngine& engine = SpiderMonkeyEngine::of(context);
     const Access access(engine, context, proxy, key);
-    put(engine, access, engine.getValues().toVariant(value));
+    put(engine, access, engine.getValues().toPropertyValue(value));
     result.succeed();
 }
 
@@ -182,7 +182,7 @@ void deleteProperty(JSContext* context, JS::HandleObject proxy, JS::HandleId key
 void ownKeys(JSContext* context, JS::HandleObject proxy, JS::MutableHandleIdVector keys)
 {
     SpiderMonkeyEngine& engine = SpiderMonkeyEngine::of(context);
-    const Ref<LiveObject> object = Proxies::requireObject(context, proxy);
+    const Ref<LiveObject> object = Proxies::requireOwnProxyObject(context, proxy);
     std::size_t length = 0;
     std::vector<String> names;
     engine.callNative([&](Error*) {

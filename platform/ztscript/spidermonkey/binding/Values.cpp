@@ -85,6 +85,8 @@ void Values::install(JSContext* context)
 
 void Values::shutDown()
 {
+    mPutString.reset();
+    mPutText = {};
     mArrayConstructor.reset();
     mPointMaker.reset();
     mRectMaker.reset();
@@ -125,7 +127,7 @@ void Values::toValue(const Variant& value, JS::MutableHandleValue out, int depth
     case Variant::Type::Number:
         return out.set(JS::NumberValue(value.getDouble()));
     case Variant::Type::String:
-        return out.setString(check(newString(mContext, value.toString())));
+        return out.setString(textToString(value.toString()));
     case Variant::Type::ScriptObject:
         return scriptObjectToValue(*value.getScriptObject(), out, depth);
     case Variant::Type::LiveObject:
@@ -204,6 +206,13 @@ void Values::copyToValue(ScriptObject& object, JS::MutableHandleValue out, int d
     out.setObject(*copy);
 }
 
+JSString* Values::textToString(const String& text)
+{
+    if (mPutString && text == mPutText)
+        return mPutString->get();
+    return check(newString(mContext, text));
+}
+
 void Values::checkDepth(int depth)
 {
     if (depth > kDeepestNesting)
@@ -225,6 +234,22 @@ Variant Values::toVariant(JS::HandleValue value)
         return objectToVariant(object);
     }
     return {};
+}
+
+Variant Values::toPropertyValue(JS::HandleValue value)
+{
+    if (!value.isString())
+        return toVariant(value);
+    JSString* string = value.toString();
+    String text = toText(mContext, string);
+    // A text that the engine had no room to copy is empty, and stands for no string.
+    if (text.length() != JS_GetStringLength(string))
+        return text;
+    if (!mPutString)
+        mPutString.emplace(mContext);
+    mPutString->set(string);
+    mPutText = text;
+    return text;
 }
 
 Variant Values::objectToVariant(JS::HandleObject object)

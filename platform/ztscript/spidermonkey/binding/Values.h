@@ -25,6 +25,9 @@ public:
     void toValue(const ZtCore::Variant& value, JS::MutableHandleValue out) { toValue(value, out, 0); }
     /// Symbols have no counterpart and give undefined.
     ZtCore::Variant toVariant(JS::HandleValue value);
+    /// The same for a value that a script puts on a live object. A string is remembered, so that reading the
+    /// text back gives the script that string again instead of a copy.
+    ZtCore::Variant toPropertyValue(JS::HandleValue value);
     /// Appends the arguments of a native call.
     void appendArguments(const JS::CallArgs& arguments, ZtCore::Array& variants);
 
@@ -37,6 +40,7 @@ private:
     void scriptObjectToValue(ZtCore::ScriptObject& object, JS::MutableHandleValue out, int depth);
     void copyToValue(ZtCore::ScriptObject& object, JS::MutableHandleValue out, int depth);
     void checkDepth(int depth);
+    JSString* textToString(const ZtCore::String& text);
     ZtCore::Variant objectToVariant(JS::HandleObject object);
     JSObject* makeTuplePrototype(JSContext* context, std::initializer_list<const char*> names);
     JSObject* makeTupleMaker(JSContext* context, std::initializer_list<const char*> names);
@@ -50,6 +54,9 @@ private:
     std::optional<JS::PersistentRootedValue> mArrayConstructor;
     std::optional<JS::PersistentRootedObject> mPointMaker;
     std::optional<JS::PersistentRootedObject> mRectMaker;
+    /// The text that a script last put on a live object, and the string that it was made of.
+    ZtCore::String mPutText;
+    std::optional<JS::PersistentRootedString> mPutString;
 };
 
 } // namespace ZtScript::SpiderMonkey

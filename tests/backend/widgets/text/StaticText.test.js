@@ -47,6 +47,10 @@ test("markup is plain text, and an ampersand only underlines", function () {
     var ink = function (text) { return countPixels(makeLabel(text, 300), red); };
     assert(ink("<i>H</i>") > 2 * ink("H"));
     assert(ink("H") < ink("&H") && ink("&H") < ink("&&H"));
+    var label = makeLabel("&H", 300);
+    label.text = "H";
+    settle();
+    assertEqual(countPixels(label, red), ink("H"));
 });
 
 test("the mnemonic moves the focus to the next control if it can be used, unless the label handles it", function () {
