@@ -6,7 +6,9 @@
 #include "ztscript/spidermonkey/Watchdog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <js/GCAPI.h>
 #include <js/Initialization.h>
 #include <js/Interrupt.h>
 #include <js/Stack.h>
@@ -22,6 +24,12 @@ namespace {
 constexpr std::size_t kFallbackStackQuota = std::size_t{512} << 10;
 /// The quota of a thread without room to spare, since zero would set no limit.
 constexpr std::size_t kNoRoom = 1;
+
+/// How many of the engine's helper threads one collection may share its parallel work with. The heaps of a
+/// script's program are small and our collections short, so waking a thread for each parallel phase and
+/// waiting for all of them to finish costs more than the work; the work a helper has not begun, the
+/// collecting thread then does itself.
+constexpr std::uint32_t kCollectionHelpers = 1;
 
 /// The stack below the caller's frame, but for the reserve that native code keeps. The engine counts its
 /// quota from the top of the stack, which lies above this frame, so the quota errs on the safe side.
@@ -69,6 +77,7 @@ JSContext* makeContext(std::size_t heapLimit)
     if (!context)
         return nullptr;
     JS_SetNativeStackQuota(context, findStackQuota());
+    JS_SetGCParameter(context, JSGC_MAX_HELPER_THREADS, kCollectionHelpers);
     if (!loadSelfHostedCode(context, builtInSelfHostedCache())
         || !JS_AddInterruptCallback(context, Watchdog::onInterrupt)) {
         JS_DestroyContext(context);
