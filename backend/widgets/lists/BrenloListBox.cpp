@@ -85,6 +85,11 @@ UIWidgetListInterface::Selection BrenloListBox::getSelectedItems() const
     return selection;
 }
 
+bool BrenloListBox::mayHaveSelection() const
+{
+    return getNode().HasSelectedRows();
+}
+
 bool BrenloListBox::setSelectedItems(const Items& items)
 {
     if (items.empty())
