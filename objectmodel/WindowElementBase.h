@@ -51,7 +51,7 @@ public:
     void setModalResult(int result) { mModalResult = result; }
 
 protected:
-    WindowElementBase(const String& type, unsigned flags, const char* defaultEvent);
+    WindowElementBase(const String& type, unsigned flags);
 
     /// Makes this window the root instead of one of its children.
     void becomeWindowRoot();
