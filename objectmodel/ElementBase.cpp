@@ -12,12 +12,10 @@ constexpr std::size_t kValuesOfAControl = 8;
 
 } // namespace
 
-ElementBase::ElementBase(
-    String className, String type, unsigned flags, ElementBase* parent, const char* defaultEvent)
+ElementBase::ElementBase(String className, String type, unsigned flags, ElementBase* parent)
     : LiveObject(std::move(className))
     , mType(std::move(type))
     , mParent(parent)
-    , mDefaultEvent(defaultEvent)
     , mElementFlags(flags)
 {
     // A control or a container comes to hold six or seven values, which would take four steps of growth. An
@@ -39,6 +37,16 @@ ElementBase::Extras& ElementBase::getExtras()
     if (!mExtras)
         mExtras = std::make_unique<Extras>();
     return *mExtras;
+}
+
+const Array* ElementBase::findOwnObjects() const
+{
+    return mExtras ? &mExtras->ownObjects : nullptr;
+}
+
+Array& ElementBase::getOwnObjects()
+{
+    return getExtras().ownObjects;
 }
 
 void* ElementBase::getAs(int interfaceID)

@@ -52,8 +52,9 @@ public:
     unsigned getElementFlags() const { return mElementFlags; }
     bool hasFlag(ElementFlag flag) const { return mElementFlags & flag; }
     void setElementFlags(unsigned flags) { mElementFlags = flags; }
-    /// The handler that `notify` means when it is given no name; may be empty.
-    const char* getDefaultEventName() const { return mDefaultEvent; }
+    /// The handler that `notify` means when it is given no name; may be empty. It comes with the class, or
+    /// with the role that the element plays, so that an element need not keep it.
+    virtual const char* getDefaultEventName() const { return kQvEventNone; }
     bool isAlive() const { return mAlive && isValid(); }
 
     void* getAs(int interfaceID) override;
@@ -256,8 +257,7 @@ public:
 
 protected:
     /// A constructor does nothing that can fail, and hands `this` to nobody; see applyCreationArguments().
-    ElementBase(String className, String type, unsigned flags, ElementBase* parent,
-        const char* defaultEvent = kQvEventNone);
+    ElementBase(String className, String type, unsigned flags, ElementBase* parent);
 
     /// Gives the element these components, after its event target, in place of any it had. All elements with
     /// the same list share them: they are made and initialised with the first, and released with the last.
@@ -270,8 +270,12 @@ protected:
     /// Adds a component for this element alone, for a list that is known only at run time.
     void attachOwnComponent(const Ref<UIElementProperties>& component);
 
+    /// Live objects that a subclass makes for the element, such as a list item's sub-items: kept with the
+    /// extras, since few elements have any. The subclass tells the collector of them and invalidates them.
+    const Array* findOwnObjects() const;
+    Array& getOwnObjects();
+
     void setType(const String& type) { mType = type; }
-    void setDefaultEventName(const char* name) { mDefaultEvent = name; }
     void addCreationFlags(unsigned flags) { mCreationFlags |= flags; }
     /// Sets the creation flag when the creation property is true, or when it is given at all; returns
     /// whether.
@@ -330,7 +334,6 @@ private:
     std::unique_ptr<UIWidget> mWidget;
     PropertyCache mCache;
     std::unique_ptr<Extras> mExtras;
-    const char* mDefaultEvent;
     unsigned mElementFlags;
     unsigned mCreationFlags = 0;
     /// How many children the parent had ever been given when this one came; see ChildrenArray.

@@ -50,9 +50,11 @@ public:
         return makeRef<Class>(parent, type);
     }
 
+    const char* getDefaultEventName() const override { return Class::kClass.defaultEvent; }
+
 protected:
     ElementOf(ElementBase* parent, const String& type)
-        : Base(getSharedClassName(), type, Class::kClass.flags, parent, Class::kClass.defaultEvent)
+        : Base(getSharedClassName(), type, Class::kClass.flags, parent)
     {
     }
 

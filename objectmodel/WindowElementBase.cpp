@@ -31,8 +31,8 @@ ElementBase* findButton(ElementBase& window, const String& name)
 
 WindowElementBase* WindowElementBase::mWindowPrototype = nullptr;
 
-WindowElementBase::WindowElementBase(const String& type, unsigned flags, const char* defaultEvent)
-    : ElementBase(kQvWindowClassName, type, flags, nullptr, defaultEvent)
+WindowElementBase::WindowElementBase(const String& type, unsigned flags)
+    : ElementBase(kQvWindowClassName, type, flags, nullptr)
 {
     livingWindows().push_back(this);
 }

@@ -50,7 +50,7 @@ public:
     void setModalResult(int result) { mModalResult = result; }
 
 protected:
-    WindowElementBase(const String& type, unsigned flags, const char* defaultEvent);
+    WindowElementBase(const String& type, unsigned flags);
 
     /// The root's children are the living windows.
     Variant getChildrenValue() override;

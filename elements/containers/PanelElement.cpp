@@ -45,11 +45,15 @@ void PanelElement::attachComponentsWith()
         DisplayProperties, TextProperties, Extra...>();
 }
 
+const char* PanelElement::getDefaultEventName() const
+{
+    return mRole == Role::TabbedPanel ? kQvEventOnChange : kQvEventNone;
+}
+
 void PanelElement::takeRole(Role role)
 {
     mRole = role;
     setElementFlags(kClass.flags | (role == Role::TabbedPanel ? kQvElementFlag_Control : 0u));
-    setDefaultEventName(role == Role::TabbedPanel ? kQvEventOnChange : kQvEventNone);
     switch (role) {
     case Role::Panel:
         return attachComponentsWith<>();

@@ -19,6 +19,8 @@ public:
 
     PanelElement(ElementBase* parent, const String& type);
 
+    /// A tabbed panel tells when another tab is selected; the others have no default event.
+    const char* getDefaultEventName() const override;
     void typeChanged(const String& type) override;
     void applyCreationArguments(const Array& arguments) override;
     void processCreationProperties() override;

@@ -39,10 +39,8 @@ const Array& ListItemElement::getSubItems()
     const auto* listBox = getParent() ? getParent()->as<ListBoxElement>() : nullptr;
     if (listBox && mItemType == ItemType::Item) {
         const int further = listBox->getColumnCount() - 1;
-        if (!mSubItems && further > 0)
-            mSubItems = std::make_unique<Array>();
         for (auto column = static_cast<int>(viewSubItems().length()); column < further; ++column)
-            mSubItems->append(makeRef<ListItemSubItem>(*this, column));
+            getOwnObjects().append(makeRef<ListItemSubItem>(*this, column));
     }
     return viewSubItems();
 }
@@ -50,7 +48,8 @@ const Array& ListItemElement::getSubItems()
 const Array& ListItemElement::viewSubItems() const
 {
     static const Array kNone;
-    return mSubItems ? *mSubItems : kNone;
+    const Array* subItems = findOwnObjects();
+    return subItems ? *subItems : kNone;
 }
 
 void ListItemElement::applyCreationArguments(const Array& arguments)
@@ -85,8 +84,10 @@ int ListItemElement::createWidgets(Error* error)
 
 void ListItemElement::invalidate()
 {
-    if (const std::unique_ptr<Array> subItems = std::move(mSubItems)) {
-        for (const Variant& subItem : *subItems)
+    if (!viewSubItems().isEmpty()) {
+        // Taken first, since invalidating the item comes back here.
+        const Array subItems = std::exchange(getOwnObjects(), {});
+        for (const Variant& subItem : subItems)
             subItem.getLiveObject()->invalidate();
     }
     ElementBase::invalidate();

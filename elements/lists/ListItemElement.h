@@ -30,7 +30,8 @@ public:
     /// The item's place among its parent's items. Its widget is made before it joins them; until then, this
     /// is the place that it is going to take.
     int getIndex() const;
-    /// One ListItemSubItem for each further column of a list box, made on first use.
+    /// One ListItemSubItem for each further column of a list box, made on first use and kept with the
+    /// element's own objects, since the items of a long list have none.
     const Array& getSubItems();
 
     void applyCreationArguments(const Array& arguments) override;
@@ -45,11 +46,9 @@ private:
     /// Empty when the item has no sub-items.
     const Array& viewSubItems() const;
 
-    // The small members first, where they fit into the room at the end of the base.
+    // Small members, which fit into the room at the end of the base.
     ItemType mItemType = ItemType::Item;
     int mRequestedIndex = kAppend;
-    /// Made on first use: a list holds many items, and few of them have further columns.
-    std::unique_ptr<Array> mSubItems;
 };
 
 } // namespace Quorvel

@@ -44,7 +44,7 @@ int findIndex(Position position, const MenuElement& target)
 
 MenuElement::MenuElement(Kind kind)
     : ElementBase(kQvMenuElementClassName, kind == Kind::Command ? kCommandElement : kMenuElement,
-        kQvElementFlag_Text, nullptr, kQvEventOnSelect)
+        kQvElementFlag_Text, nullptr)
     , mKind(kind)
 {
     attachComponents<MenuElementProperties>();

@@ -44,6 +44,7 @@ public:
     void remove();
 
     void* getAs(int interfaceID) override;
+    const char* getDefaultEventName() const override { return kQvEventOnSelect; }
     int clone(Ref<LiveObject>& instance) override;
     int initialize(const Array& arguments, Error* error) override;
     void invalidate() override;

@@ -33,7 +33,7 @@ UIWidget* widgetOf(const ElementBase* element)
 } // namespace
 
 WindowElement::WindowElement()
-    : WindowElementBase({}, kWindowFlags, kQvEventOnShow)
+    : WindowElementBase({}, kWindowFlags)
 {
     attachComponents<ChildnameProperties, ComponentProperties, ContainerProperties, WindowProperties,
         ControlProperties, TextProperties, WindowGeometryProperties, WindowDisplayProperties>();

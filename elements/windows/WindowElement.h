@@ -33,6 +33,7 @@ public:
     /// Returns the previous one. A window that a session had disabled is enabled again.
     static Ref<WindowElement> setCurrentModal(WindowElement* window);
 
+    const char* getDefaultEventName() const override { return kQvEventOnShow; }
     int clone(Ref<LiveObject>& instance) override;
     int initialize(const Array& arguments, Error* error) override;
     void invalidate() override;

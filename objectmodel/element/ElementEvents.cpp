@@ -63,7 +63,7 @@ int ElementBase::notifyEvent(const String& name, const Array& arguments, Variant
             return code;
     }
 
-    const String handlerName = name.isEmpty() ? mDefaultEvent : name;
+    const String handlerName = name.isEmpty() ? getDefaultEventName() : name;
     logEventHandler(handlerName);
     const int code = invoke(handlerName, arguments, result, error);
     logEventHandler(handlerName, code == kQvOK ? "handled" : "not handled");

@@ -13,6 +13,8 @@ struct ElementBase::Extras : ZtCore::Heap {
     Ref<ZtObjects::HandlerTable> handlers;
     std::vector<int> readOnlyIDs;
     std::vector<int> hiddenIDs;
+    /// What a subclass keeps of its own; see getOwnObjects().
+    Array ownObjects;
 
     /// The children in their order, after the empty slots that a child added at the front can take. Here
     /// rather than in the element, since most elements have none.

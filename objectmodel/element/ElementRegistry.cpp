@@ -53,6 +53,7 @@ void ElementRegistry::addType(
         throw RuntimeError(kQvError_CannotChangeRegistration, word);
     types.set(word, {word, prototype, notifier});
     mHasTypeNotifiers |= notifier != nullptr;
+    mLastFound = {};
 }
 
 void ElementRegistry::removeType(const String& parentClass, const String& word)
@@ -60,11 +61,17 @@ void ElementRegistry::removeType(const String& parentClass, const String& word)
     auto* types = mTypes.find(parentClass);
     if (!types || !types->remove(word))
         throw RuntimeError(kQvError_Undefined, word);
+    mLastFound = {};
 }
 
 const ElementRegistry::Type* ElementRegistry::findType(const String& parentClass, const String& word) const
 {
-    return findIgnoringCase(mTypes, parentClass, word);
+    if (mLastFound.type && mLastFound.parentClass == parentClass && mLastFound.word == word)
+        return mLastFound.type;
+    const Type* type = findIgnoringCase(mTypes, parentClass, word);
+    if (type)
+        mLastFound = {parentClass, word, type};
+    return type;
 }
 
 const ElementRegistry::Type* ElementRegistry::findChildType(

@@ -45,6 +45,15 @@ private:
     /// By class, then by theme.
     TableOfTables<UIWidgetCreator> mWidgetCreators;
     bool mHasTypeNotifiers = false;
+
+    /// The last type that findType() found, and what it was asked: `add` asks twice for each element that
+    /// it makes, and a loop asks the same again. Forgotten whenever the types change.
+    struct LastFound {
+        String parentClass;
+        String word;
+        const Type* type = nullptr;
+    };
+    mutable LastFound mLastFound;
 };
 
 } // namespace Quorvel

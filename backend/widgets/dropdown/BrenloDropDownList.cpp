@@ -110,7 +110,7 @@ Size BrenloDropDownList::measure(const BrenloListItem& item) const
     // The graphics state would take an ampersand for a mnemonic marker, but here it is shown.
     const Size text = getGState().getFont()->measureString(this, item.getCell().text);
     return item.getCell().measure(
-        enlarged(text, {text.width > 0 ? kTextMargins.width : 0, kTextMargins.height}));
+        enlarged(text, {text.width > 0 ? kTextMargins.width : 0, kTextMargins.height}), item.getCheckMark());
 }
 
 void BrenloDropDownList::updatePopupWidth(const BrenloListItem& item)
@@ -170,7 +170,7 @@ Size BrenloDropDownList::itemGetPreferredSize(ListItemElement& item) const
 
 bool BrenloDropDownList::itemGetChecked(ListItemElement& item) const
 {
-    return entryOf(item).getCell().checked.value_or(false);
+    return entryOf(item).getCheckMark().value_or(false);
 }
 
 void BrenloDropDownList::itemSetChecked(ListItemElement& item, bool checked)
@@ -195,7 +195,8 @@ void BrenloDropDownList::itemSetText(ListItemElement& item, const String&)
 void BrenloDropDownList::supplyEntry(
     const Entry& entry, qelui::controls::PictureStates states, qelui::controls::CellContent& content)
 {
-    content = static_cast<const BrenloListItem&>(entry).getCell().toHostContent(imageStateFor(states));
+    const auto& item = static_cast<const BrenloListItem&>(entry);
+    content = item.getCell().toHostContent(imageStateFor(states), item.getCheckMark());
 }
 
 std::unique_ptr<UIWidget> createBrenloDropDownList(ElementBase& element, void* hostNode)

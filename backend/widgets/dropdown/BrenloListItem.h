@@ -1,7 +1,6 @@
 #pragma once
 
 #include "backend/widgets/lists/BrenloItemWidget.h"
-#include "backend/widgets/lists/ListCell.h"
 #include "qelui/controls/popup/UI_ListBoxItem.h"
 
 namespace Quorvel {
@@ -18,7 +17,6 @@ public:
     static BrenloListItem* find(LiveObject& element);
 
     const ListCell& getCell() const { return mCell; }
-    void setCheckMark(bool checked) { mCell.checked = checked; }
 
     void invalidate() override;
     bool getEnabled() const override;

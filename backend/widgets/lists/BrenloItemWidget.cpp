@@ -6,6 +6,11 @@
 
 namespace Quorvel {
 
+struct BrenloItemWidget::Extras : ZtCore::Heap {
+    std::unique_ptr<UIWidgetGState> gState;
+    std::vector<ListCell> furtherCells;
+};
+
 BrenloItemWidget::BrenloItemWidget(ElementBase& element)
     : IFrameWidget(element)
     , UIWidgetListItemInterface(element)
@@ -21,9 +26,27 @@ ListItemElement& BrenloItemWidget::getItem() const
 
 UIWidgetGState& BrenloItemWidget::getGState() const
 {
-    if (!mItemGState)
-        mItemGState = getList().newItemGState(const_cast<BrenloItemWidget&>(*this));
-    return *mItemGState;
+    Extras& extras = getExtras();
+    if (!extras.gState)
+        extras.gState = getList().newItemGState(const_cast<BrenloItemWidget&>(*this));
+    return *extras.gState;
+}
+
+std::vector<ListCell>* BrenloItemWidget::findFurtherCells() const
+{
+    return mExtras ? &mExtras->furtherCells : nullptr;
+}
+
+std::vector<ListCell>& BrenloItemWidget::getFurtherCells()
+{
+    return getExtras().furtherCells;
+}
+
+BrenloItemWidget::Extras& BrenloItemWidget::getExtras() const
+{
+    if (!mExtras)
+        mExtras = std::make_unique<Extras>();
+    return *mExtras;
 }
 
 void* BrenloItemWidget::getInterface(UIWidgetInterfaceID id)

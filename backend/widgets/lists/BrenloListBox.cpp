@@ -85,6 +85,11 @@ UIWidgetListInterface::Selection BrenloListBox::getSelectedItems() const
     return selection;
 }
 
+bool BrenloListBox::mayHaveSelection() const
+{
+    return getNode().HasSelectedRows();
+}
+
 bool BrenloListBox::setSelectedItems(const Items& items)
 {
     if (items.empty())
@@ -146,7 +151,7 @@ Size BrenloListBox::itemGetPreferredSize(ListItemElement& item) const
 
 bool BrenloListBox::itemGetChecked(ListItemElement& item) const
 {
-    return rowOf(item).getCell(0).checked.value_or(false);
+    return rowOf(item).getCheckMark().value_or(false);
 }
 
 void BrenloListBox::itemSetChecked(ListItemElement& item, bool checked)
@@ -201,7 +206,8 @@ void BrenloListBox::supplyCell(const Row& row, int column, qelui::controls::Cell
 {
     const bool enabled = row.IsEnabled() && !getNode().UI_IsDisabled();
     const ImageState state = enabled ? ImageState::Normal : ImageState::Disabled;
-    content = static_cast<const BrenloTreeItem&>(row).getCell(column).toHostContent(state);
+    const auto& item = static_cast<const BrenloTreeItem&>(row);
+    content = item.getCell(column).toHostContent(state, item.getColumnCheckMark(column));
 }
 
 void BrenloListBox::onRowsSelectionChanged()

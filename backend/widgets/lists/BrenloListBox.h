@@ -34,6 +34,7 @@ public:
     Size getItemSize() const override { return {}; }
     void setItemSize(Size size) override;
     Selection getSelectedItems() const override;
+    bool mayHaveSelection() const override;
     /// Adds to a multiple selection, unless there are no items. Notifying is left to the caller.
     bool setSelectedItems(const Items& items) override;
     void setColumnWidth(int column, int width) override;

@@ -93,7 +93,7 @@ Size BrenloListBox::measureCell(const BrenloTreeItem& item, int column, TextMeas
     if (column > 0 && cell.text.isEmpty() && !cell.image)
         return {};
     const int indent = column == 0 ? getNode().GetRowHierarchyIndent(item) : 0;
-    return enlarged(cell.measure((this->*measure)(cell.text)), {indent, 0});
+    return enlarged(cell.measure((this->*measure)(cell.text), item.getColumnCheckMark(column)), {indent, 0});
 }
 
 Size BrenloListBox::measureColumns(const BrenloTreeItem& item) const

@@ -55,7 +55,8 @@ const ListCell& BrenloTreeItem::getCell(int column) const
     static const ListCell kEmpty;
     if (column == 0)
         return mFirstCell;
-    return mFurtherCells && column <= std::ssize(*mFurtherCells) ? (*mFurtherCells)[column - 1] : kEmpty;
+    const std::vector<ListCell>* further = findFurtherCells();
+    return further && column <= std::ssize(*further) ? (*further)[column - 1] : kEmpty;
 }
 
 void BrenloTreeItem::invalidate()
@@ -91,8 +92,8 @@ void BrenloTreeItem::visitReferences(ZtCore::ReferenceVisitor& visitor) const
 {
     BrenloItemWidget::visitReferences(visitor);
     mFirstCell.visitReferences(visitor);
-    if (mFurtherCells) {
-        for (const ListCell& cell : *mFurtherCells)
+    if (const std::vector<ListCell>* further = findFurtherCells()) {
+        for (const ListCell& cell : *further)
             cell.visitReferences(visitor);
     }
 }
@@ -100,24 +101,23 @@ void BrenloTreeItem::visitReferences(ZtCore::ReferenceVisitor& visitor) const
 void BrenloTreeItem::subItemSetText(ElementBase& subItem, const String& text)
 {
     const int column = makeCellFor(subItem);
-    (*mFurtherCells)[column - 1].text = text;
+    getFurtherCells()[column - 1].text = text;
     getListBox().growCell(*this, column);
 }
 
 void BrenloTreeItem::subItemSetImage(ElementBase& subItem, UIImage& image)
 {
     const int column = makeCellFor(subItem);
-    (*mFurtherCells)[column - 1].image = &image;
+    getFurtherCells()[column - 1].image = &image;
     getListBox().growCell(*this, column);
 }
 
 int BrenloTreeItem::makeCellFor(const ElementBase& subItem)
 {
     const int column = static_cast<const ListItemSubItem&>(subItem).getColumn() + 1;
-    if (!mFurtherCells)
-        mFurtherCells = std::make_unique<std::vector<ListCell>>();
-    if (column > std::ssize(*mFurtherCells))
-        mFurtherCells->resize(column);
+    std::vector<ListCell>& further = getFurtherCells();
+    if (column > std::ssize(further))
+        further.resize(column);
     return column;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "backend/widgets/lists/BrenloItemWidget.h"
-#include "backend/widgets/lists/ListCell.h"
 #include "qelui/controls/lists/UI_MultiColumnTreeRow.h"
 
 namespace Quorvel {
@@ -21,7 +20,11 @@ public:
 
     /// An empty cell for a column that was never given anything.
     const ListCell& getCell(int column) const;
-    void setCheckMark(bool checked) { mFirstCell.checked = checked; }
+    /// Only the first column shows the item's check mark.
+    std::optional<bool> getColumnCheckMark(int column) const
+    {
+        return column == 0 ? getCheckMark() : std::nullopt;
+    }
 
     void invalidate() override;
     bool getEnabled() const override;
@@ -41,8 +44,6 @@ private:
     int makeCellFor(const ElementBase& subItem);
 
     ListCell mFirstCell;
-    /// Made on first use: few items of a long list show further columns.
-    std::unique_ptr<std::vector<ListCell>> mFurtherCells;
 };
 
 } // namespace Quorvel

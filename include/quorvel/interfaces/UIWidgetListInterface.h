@@ -27,6 +27,8 @@ public:
     virtual Size getItemSize() const;
     virtual void setItemSize(Size size);
     virtual Selection getSelectedItems() const;
+    /// False only when the list knows that none of its items is selected; by default true.
+    virtual bool mayHaveSelection() const { return true; }
     /// Returns whether the selection changed.
     virtual bool setSelectedItems(const Items& items);
     virtual void setColumnTitle(int column, const String& title);

@@ -42,12 +42,22 @@ Ref<ElementBase> findItem(ElementBase& list, const String& text)
 
 void removeAllItems(ElementBase& list);
 
+/// Whether deselecting the item would change nothing, which is most often so when a long list is emptied:
+/// it has a widget and no value of its own, and its list's widget has nothing selected.
+bool isPlainlyUnselected(const ElementBase& item, const UIWidgetListInterface* view)
+{
+    return view && !view->mayHaveSelection() && item.hasWidget()
+        && !item.hasPropertyValue(kQvProperty_Selected);
+}
+
 void removeItem(ElementBase& list, ElementBase& item)
 {
-    item.put(kQvProperty_Selected, false);
+    auto* view = list.findWidgetInterface<UIWidgetListInterface>();
+    if (!isPlainlyUnselected(item, view))
+        item.put(kQvProperty_Selected, false);
     removeAllItems(item);
 
-    auto* view = list.findWidgetInterface<UIWidgetListInterface>();
+    view = list.findWidgetInterface<UIWidgetListInterface>();
     if (UIWidget* itemWidget = item.getWidget(); view && itemWidget)
         view->removeItem(*itemWidget, true);
     // Each step so far can change the selection, and a handler of that may have removed the item already.

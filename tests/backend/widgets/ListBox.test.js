@@ -235,3 +235,17 @@ test("the preferred size has room for the largest item in every row, and for the
     tree.items[0].checked = false;
     assertEqual(tree.itemSize, [short.width + 8 + 10 + 16, Math.max(height, 18)]);
 });
+
+test("emptying a list gives up its selection, also one that a handler makes on the way", function () {
+    each([{}, { multiselect: true }], function (properties) {
+        var list = showList("listbox", numbers(6), properties), changes = [];
+        list.items[4].selected = true;
+        list.onChange = function () {
+            changes.push(String(this.selection));
+            if (changes.length === 1)
+                this.items[1].selected = true;
+        };
+        list.removeAll();
+        assertEqual([changes, list.items.length, list.selection], [["null", "1", "null"], 0, null]);
+    });
+});

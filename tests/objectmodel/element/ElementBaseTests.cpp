@@ -44,6 +44,8 @@ TEST_F(Element, HostRegistersATypeAndHearsOfItsElements)
 
     EXPECT_EQ(button.unregisterElementType("dial", nullptr), kQvOK);
     EXPECT_EQ(button.unregisterElementType("dial", nullptr), kQvError_Undefined);
+    // The type that was found last goes with its registration.
+    run("assertThrows(502, function () { group.add('dial'); })");
 }
 
 TEST_F(Element, AWindowsThemeChoosesTheCreator)

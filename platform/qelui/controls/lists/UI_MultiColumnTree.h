@@ -68,6 +68,7 @@ public:
 
     /// Siblings come from top to bottom.
     Row::Rows GetSelectedRows() const;
+    bool HasSelectedRows() const { return !mSelectedRows.empty(); }
 
     /// Has the cells asked for again.
     void InvalidateCells();
