@@ -58,7 +58,7 @@ bool UI_Node::UI_IsHosts() const
 
 QObject* UI_Node::GetSignalContext() const
 {
-    return mBridge.get();
+    return &mBridge->GetSignalContext();
 }
 
 UI_Node& UI_Node::UI_GetRootNode()

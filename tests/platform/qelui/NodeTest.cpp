@@ -4,6 +4,8 @@
 #include "qelui/windows/UI_Dialog.h"
 #include "tests/platform/qelui/ToolkitTest.h"
 
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -178,6 +180,23 @@ TEST_F(NodeTest, ANodeMadeInItsParentStartsHiddenAndKeepsTheParentsWidget)
     unjoined.reset();
     window->ChildPushBack(joined);
     EXPECT_FALSE(groupWidget);
+}
+
+TEST_F(NodeTest, AWidgetKeptAfterItsNodeIsGoneReachesNoNode)
+{
+    auto group = add({0, 0, 100, 100});
+    const auto button = add<UI_TextButton>({0, 0, 80, 24}, group.get());
+    group->UI_AddCustomMouseEventFunction(note("mouse"));
+    group->UI_SetCustomDrawFunction(note("draw"));
+    QWidget& kept = group->GetWidget();
+    window->ChildRemove(*group);
+    group.reset();
+
+    QMouseEvent press(QEvent::MouseButtonPress, {5, 50}, {5, 50}, Qt::LeftButton, Qt::LeftButton, {});
+    QPaintEvent paint(kept.rect());
+    QCoreApplication::sendEvent(&kept, &press);
+    QCoreApplication::sendEvent(&kept, &paint);
+    EXPECT_EQ(log, "");
 }
 
 TEST_F(NodeTest, ADrawFunctionMayRunADialog)
