@@ -199,6 +199,24 @@ TEST_F(NodeTest, AWidgetKeptAfterItsNodeIsGoneReachesNoNode)
     EXPECT_EQ(log, "");
 }
 
+TEST_F(NodeTest, AToolTipAndACustomColourAreKeptUntilCleared)
+{
+    const auto node = add({0, 0, 10, 10});
+    const penrake::ColorRGBA themes = node->GetThemeColor(ThemeColor::Foreground);
+    const penrake::ColorRGBA red{1, 0, 0, 1};
+    node->UI_SetToolTip(u"<b>plain</b>");
+    node->SetCustomThemeColor(ThemeColor::Foreground, red);
+    EXPECT_EQ(node->UI_GetToolTip(), u"<b>plain</b>");
+    EXPECT_FALSE(node->GetWidget().toolTip().isEmpty());
+    EXPECT_EQ(node->GetThemeColor(ThemeColor::Foreground), red);
+
+    node->UI_SetToolTip(u"");
+    node->ClearCustomThemeColor(ThemeColor::Foreground);
+    EXPECT_TRUE(node->UI_GetToolTip().empty());
+    EXPECT_TRUE(node->GetWidget().toolTip().isEmpty());
+    EXPECT_EQ(node->GetThemeColor(ThemeColor::Foreground), themes);
+}
+
 TEST_F(NodeTest, ADrawFunctionMayRunADialog)
 {
     const auto view = add({0, 0, 50, 50});
