@@ -22,8 +22,8 @@ QHash<const QObject*, ui::UI_Node*>& Registry()
     return nodes;
 }
 
-/// The bridge that takes the events of each widget, focus proxy and viewport. Never destroyed, as above.
-QHash<const QObject*, NodeBridge*>& Watchers()
+/// The focus proxies and viewports that bridges watch besides their widgets. Never destroyed, as above.
+QHash<const QObject*, NodeBridge*>& Parts()
 {
     static auto& bridges = *new QHash<const QObject*, NodeBridge*>;
     return bridges;
@@ -80,7 +80,8 @@ NodeBridge::~NodeBridge()
 
 void NodeBridge::Watch(QWidget& part)
 {
-    Watchers()[&part] = this;
+    if (&part != mRegisteredWidget)
+        Parts()[&part] = this;
     part.installEventFilter(&SharedFilter::Get());
 }
 
@@ -90,9 +91,9 @@ void NodeBridge::Unregister()
     if (found != Registry().end() && found.value() == &mNode)
         Registry().erase(found);
     for (const QWidget* part : {mKeyWidget, mSurface}) {
-        const auto watcher = Watchers().find(part);
-        if (watcher != Watchers().end() && watcher.value() == this)
-            Watchers().erase(watcher);
+        const auto watcher = part != mRegisteredWidget ? Parts().find(part) : Parts().end();
+        if (watcher != Parts().end() && watcher.value() == this)
+            Parts().erase(watcher);
     }
     mKeyWidget = mSurface = nullptr;
     mFocused = false;
@@ -134,7 +135,8 @@ bool NodeBridge::Filter(const QObject& watched, QEvent& event)
     // Every event of a watched widget passes here, so the bridge is looked up only for the few events that
     // concern a node.
     const auto reached = [&](QWidget* NodeBridge::*part) -> NodeBridge* {
-        NodeBridge* bridge = Watchers().value(&watched);
+        ui::UI_Node* node = NodeOf(watched);
+        NodeBridge* bridge = node ? &node->GetBridge() : Parts().value(&watched);
         return bridge && bridge->*part == &watched && bridge->mNode.IsReferenced() ? bridge : nullptr;
     };
     switch (event.type()) {
