@@ -58,7 +58,7 @@ bool UI_Node::UI_IsHosts() const
 
 QObject* UI_Node::GetSignalContext() const
 {
-    return mBridge.get();
+    return &mBridge->GetSignalContext();
 }
 
 UI_Node& UI_Node::UI_GetRootNode()
@@ -163,9 +163,16 @@ bool UI_Node::UI_IsMouseOver() const
     return GetWidget().underMouse();
 }
 
+const WideString& UI_Node::UI_GetToolTip() const
+{
+    // Never destroyed, since nodes may be released by the destructors of other statics.
+    static const auto& none = *new WideString;
+    return mToolTip ? *mToolTip : none;
+}
+
 void UI_Node::UI_SetToolTip(WideStringView plainText)
 {
-    mToolTip = plainText;
+    mToolTip = plainText.empty() ? nullptr : std::make_unique<WideString>(plainText);
     // Qt guesses whether a tool tip is markup, so it is given markup that spells out the text.
     GetWidget().setToolTip(plainText.empty()
             ? QString()

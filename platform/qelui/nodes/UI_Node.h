@@ -83,7 +83,7 @@ public:
     /// Whether the keys that reach this node are typed as text.
     virtual bool UI_IsTextEdit() const { return false; }
 
-    const WideString& UI_GetToolTip() const { return mToolTip; }
+    const WideString& UI_GetToolTip() const;
     void UI_SetToolTip(WideStringView plainText);
     virtual void UI_SetFont(const penrake::FontInterface& font);
     virtual void UI_SetOpacity(double opacity);
@@ -150,7 +150,8 @@ private:
     UI_Container* mParent = nullptr;
     std::list<NodePtr>::iterator mPlaceInParent;
     RectF mFrame;
-    WideString mToolTip;
+    /// Made on first use: most nodes never have a tool tip.
+    std::unique_ptr<WideString> mToolTip;
     bool mShownOnceAdopted = false;
 };
 

@@ -19,10 +19,11 @@ std::set<ui::NodePtr>& KeptNodes()
 
 void KeepWithHostWidget(ui::NodePtr node)
 {
-    QObject::connect(&node->GetWidget(), &QObject::destroyed, &node->GetBridge(), [kept = node.get()] {
-        const ui::NodePtr hold(kept);
-        KeptNodes().erase(hold);
-    });
+    QObject::connect(
+        &node->GetWidget(), &QObject::destroyed, &node->GetBridge().GetSignalContext(), [kept = node.get()] {
+            const ui::NodePtr hold(kept);
+            KeptNodes().erase(hold);
+        });
     KeptNodes().insert(std::move(node));
 }
 

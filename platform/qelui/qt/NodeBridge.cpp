@@ -22,6 +22,29 @@ QHash<const QObject*, ui::UI_Node*>& Registry()
     return nodes;
 }
 
+/// The focus proxies and viewports that bridges watch besides their widgets. Never destroyed, as above.
+QHash<const QObject*, NodeBridge*>& Parts()
+{
+    static auto& bridges = *new QHash<const QObject*, NodeBridge*>;
+    return bridges;
+}
+
+/// The one filter of every watched widget. A filter of its own would make each bridge an object of Qt's,
+/// with its private data and the guard by which the widget refers to it.
+class SharedFilter : public QObject {
+public:
+    static SharedFilter& Get()
+    {
+        static auto& filter = *new SharedFilter;
+        return filter;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return NodeBridge::Filter(*watched, *event);
+    }
+};
+
 } // namespace
 
 NodeBridge::NodeBridge(ui::UI_Node& node, boost::intrusive_ptr<WidgetHolder> holder)
@@ -38,12 +61,12 @@ NodeBridge::NodeBridge(ui::UI_Node& node, boost::intrusive_ptr<WidgetHolder> hol
     mKeyWidget = widget.focusProxy() ? widget.focusProxy() : &widget;
     mSurface = &SurfaceOf(widget);
     Registry()[&widget] = &node;
-    mKeyWidget->installEventFilter(this);
+    Watch(*mKeyWidget);
     if (mSurface != mKeyWidget)
-        mSurface->installEventFilter(this);
+        Watch(*mSurface);
 
     if (mHolder->IsHosts()) {
-        connect(&widget, &QObject::destroyed, this, [this] { Unregister(); });
+        QObject::connect(&widget, &QObject::destroyed, &GetSignalContext(), [this] { Unregister(); });
     } else {
         widget.setAttribute(Qt::WA_NoMousePropagation);
         mSurface->setMouseTracking(true);
@@ -55,13 +78,32 @@ NodeBridge::~NodeBridge()
     Unregister();
 }
 
+void NodeBridge::Watch(QWidget& part)
+{
+    if (&part != mRegisteredWidget)
+        Parts()[&part] = this;
+    part.installEventFilter(&SharedFilter::Get());
+}
+
 void NodeBridge::Unregister()
 {
     const auto found = Registry().find(mRegisteredWidget);
     if (found != Registry().end() && found.value() == &mNode)
         Registry().erase(found);
+    for (const QWidget* part : {mKeyWidget, mSurface}) {
+        const auto watcher = part != mRegisteredWidget ? Parts().find(part) : Parts().end();
+        if (watcher != Parts().end() && watcher.value() == this)
+            Parts().erase(watcher);
+    }
     mKeyWidget = mSurface = nullptr;
     mFocused = false;
+}
+
+QObject& NodeBridge::GetSignalContext()
+{
+    if (!mSignalContext)
+        mSignalContext = std::make_unique<QObject>();
+    return *mSignalContext;
 }
 
 std::vector<ui::NodePtr> NodeBridge::GetAllNodes()
@@ -88,31 +130,44 @@ void NodeBridge::RequestFocus(ui::FocusChangeReason reason)
     mHolder->GetWidget().setFocus(byMnemonic ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
 }
 
-bool NodeBridge::eventFilter(QObject* watched, QEvent* event)
+bool NodeBridge::Filter(const QObject& watched, QEvent& event)
 {
-    // Asks the node only about the few events that concern it, since every event of the widget passes here.
-    const auto reaches = [&](const QObject* part) { return watched == part && mNode.IsReferenced(); };
-    switch (event->type()) {
-    case QEvent::Paint:
-        return reaches(mSurface) && Paint(*mSurface);
+    // Every event of a watched widget passes here, so the bridge is looked up only for the few events that
+    // concern a node.
+    const auto reached = [&](QWidget* NodeBridge::*part) -> NodeBridge* {
+        ui::UI_Node* node = NodeOf(watched);
+        NodeBridge* bridge = node ? &node->GetBridge() : Parts().value(&watched);
+        return bridge && bridge->*part == &watched && bridge->mNode.IsReferenced() ? bridge : nullptr;
+    };
+    switch (event.type()) {
+    case QEvent::Paint: {
+        NodeBridge* bridge = reached(&NodeBridge::mSurface);
+        return bridge && bridge->Paint(*bridge->mSurface);
+    }
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return reaches(mKeyWidget) && RouteKey(mNode, *mKeyWidget, *static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        NodeBridge* bridge = reached(&NodeBridge::mKeyWidget);
+        return bridge && RouteKey(bridge->mNode, *bridge->mKeyWidget, static_cast<QKeyEvent&>(event));
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-    case QEvent::Wheel:
-        return reaches(mSurface) && RouteMouse(mNode, *mSurface, *static_cast<QSinglePointEvent*>(event));
+    case QEvent::Wheel: {
+        NodeBridge* bridge = reached(&NodeBridge::mSurface);
+        return bridge && RouteMouse(bridge->mNode, *bridge->mSurface, static_cast<QSinglePointEvent&>(event));
+    }
     case QEvent::Leave:
-        if (reaches(mSurface))
-            RouteLeave(mNode);
+        if (NodeBridge* bridge = reached(&NodeBridge::mSurface))
+            RouteLeave(bridge->mNode);
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         // A pop-up borrows the focus from its control, which keeps it as far as clients are concerned.
-        if (reaches(mKeyWidget) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            ChangeFocus(event->type() == QEvent::FocusIn);
+        if (static_cast<QFocusEvent&>(event).reason() == Qt::PopupFocusReason)
+            return false;
+        if (NodeBridge* bridge = reached(&NodeBridge::mKeyWidget))
+            bridge->ChangeFocus(event.type() == QEvent::FocusIn);
         return false;
     default:
         return false;

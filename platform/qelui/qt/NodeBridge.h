@@ -10,11 +10,12 @@ namespace qelui::qt {
 /// The Qt side of a node: it turns the widget's events into the node's callbacks, and dies with the node.
 ///
 /// Keys and focus are taken from the widget or its focus proxy. The mouse and painting are taken from the
-/// widget or, for a scroll area, from its viewport.
-class QELUI_API NodeBridge : public QObject {
+/// widget or, for a scroll area, from its viewport. One filter serves the widgets of all nodes, so that a
+/// bridge is no object of Qt's; the few nodes that connect to signals get a context for them.
+class QELUI_API NodeBridge : boost::noncopyable {
 public:
     NodeBridge(ui::UI_Node& node, boost::intrusive_ptr<WidgetHolder> holder);
-    ~NodeBridge() override;
+    ~NodeBridge();
 
     /// Every node that is alive.
     static std::vector<ui::NodePtr> GetAllNodes();
@@ -24,6 +25,14 @@ public:
     bool HasFocus() const;
     void RequestFocus(ui::FocusChangeReason reason);
 
+    /// The context for `QObject::connect`: it dies with the bridge, and the connections with it. Made on
+    /// first use.
+    QObject& GetSignalContext();
+
+    /// Turns an event of a watched widget, focus proxy or viewport into the callbacks of its node. Answers
+    /// true to keep the event from the widget.
+    static bool Filter(const QObject& watched, QEvent& event);
+
     ui::Callback<bool(ui::UI_Node&, const ui::KeyboardEvent&)> preKeyboard;
     ui::Callback<bool(ui::UI_Node&, const ui::KeyboardEvent&)> keyboard;
     ui::Callback<bool(ui::UI_Node&, const ui::MouseEvent&)> mouse;
@@ -31,7 +40,7 @@ public:
     ui::Callback<void(ui::UI_Node&, ui::FocusChangeReason)> focusChanged;
 
 private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Watch(QWidget& part);
     bool Paint(QWidget& surface);
     void ChangeFocus(bool focused);
     void Unregister();
@@ -41,6 +50,7 @@ private:
     const QObject* mRegisteredWidget;
     QWidget* mKeyWidget;
     QWidget* mSurface;
+    std::unique_ptr<QObject> mSignalContext;
     std::optional<ui::FocusChangeReason> mRequestedFocus;
     bool mFocused = false;
     bool mDrawing = false;

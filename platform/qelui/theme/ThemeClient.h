@@ -2,6 +2,7 @@
 
 #include "qelui/theme/Theme.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,10 +28,14 @@ protected:
 
     ~ThemeClient() = default;
 
-    const CustomColors& GetCustomColors() const { return mCustomColors; }
+    const CustomColors& GetCustomColors() const;
 
 private:
-    CustomColors mCustomColors;
+    /// Whether the id had a custom colour.
+    bool EraseCustomColor(ThemeColor id);
+
+    /// Made on first use: most clients never replace a colour.
+    std::unique_ptr<CustomColors> mCustomColors;
 };
 
 } // namespace qelui::ui

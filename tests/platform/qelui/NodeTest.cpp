@@ -4,6 +4,8 @@
 #include "qelui/windows/UI_Dialog.h"
 #include "tests/platform/qelui/ToolkitTest.h"
 
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -178,6 +180,41 @@ TEST_F(NodeTest, ANodeMadeInItsParentStartsHiddenAndKeepsTheParentsWidget)
     unjoined.reset();
     window->ChildPushBack(joined);
     EXPECT_FALSE(groupWidget);
+}
+
+TEST_F(NodeTest, AWidgetKeptAfterItsNodeIsGoneReachesNoNode)
+{
+    auto group = add({0, 0, 100, 100});
+    const auto button = add<UI_TextButton>({0, 0, 80, 24}, group.get());
+    group->UI_AddCustomMouseEventFunction(note("mouse"));
+    group->UI_SetCustomDrawFunction(note("draw"));
+    QWidget& kept = group->GetWidget();
+    window->ChildRemove(*group);
+    group.reset();
+
+    QMouseEvent press(QEvent::MouseButtonPress, {5, 50}, {5, 50}, Qt::LeftButton, Qt::LeftButton, {});
+    QPaintEvent paint(kept.rect());
+    QCoreApplication::sendEvent(&kept, &press);
+    QCoreApplication::sendEvent(&kept, &paint);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(NodeTest, AToolTipAndACustomColourAreKeptUntilCleared)
+{
+    const auto node = add({0, 0, 10, 10});
+    const penrake::ColorRGBA themes = node->GetThemeColor(ThemeColor::Foreground);
+    const penrake::ColorRGBA red{1, 0, 0, 1};
+    node->UI_SetToolTip(u"<b>plain</b>");
+    node->SetCustomThemeColor(ThemeColor::Foreground, red);
+    EXPECT_EQ(node->UI_GetToolTip(), u"<b>plain</b>");
+    EXPECT_FALSE(node->GetWidget().toolTip().isEmpty());
+    EXPECT_EQ(node->GetThemeColor(ThemeColor::Foreground), red);
+
+    node->UI_SetToolTip(u"");
+    node->ClearCustomThemeColor(ThemeColor::Foreground);
+    EXPECT_TRUE(node->UI_GetToolTip().empty());
+    EXPECT_TRUE(node->GetWidget().toolTip().isEmpty());
+    EXPECT_EQ(node->GetThemeColor(ThemeColor::Foreground), themes);
 }
 
 TEST_F(NodeTest, ADrawFunctionMayRunADialog)
