@@ -1,14 +1,11 @@
 #include "qelui/qt/FrameExtents.h"
 
-#include <QGuiApplication>
+#include "qelui/qt/Xcb.h"
+
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <thread>
@@ -26,11 +23,7 @@ constexpr std::uint32_t kExtentCount = 4;
 constexpr std::uint32_t kLongestAtomList = 4096;
 constexpr std::uint8_t kFormat32 = 32;
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+using Xcb::ReplyPtr;
 
 xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
 {
@@ -67,10 +60,9 @@ const Desktop& desktop()
 {
     static const Desktop known = [] {
         Desktop desktop;
-        const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!x11 || !x11->connection())
+        desktop.connection = Xcb::Connection();
+        if (!desktop.connection)
             return desktop;
-        desktop.connection = x11->connection();
         desktop.root = xcb_setup_roots_iterator(xcb_get_setup(desktop.connection)).data->root;
         desktop.request = internAtom(desktop.connection, "_NET_REQUEST_FRAME_EXTENTS");
         desktop.extents = internAtom(desktop.connection, "_NET_FRAME_EXTENTS");

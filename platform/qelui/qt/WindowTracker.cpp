@@ -6,6 +6,7 @@
 #include "qelui/qt/InputTracking.h"
 #include "qelui/qt/NodeBridge.h"
 #include "qelui/qt/WindowCapture.h"
+#include "qelui/qt/Xcb.h"
 
 #include <QApplication>
 #include <QHash>
@@ -28,6 +29,8 @@ constexpr auto kLongestWaitForExposure = 2s;
 constexpr std::size_t kMostAwaitedEchoes = 16;
 // A window manager that takes the question answers at once; one that is busy must not hold up the script.
 constexpr auto kLongestWaitForFrameExtents = 200ms;
+// The desktop maximizes or restores a window in a step or two; one that never looks done is told anyway.
+constexpr int kMostStepsOfAState = 4;
 
 // The frames that the desktop gives windows of each look, learnt from the first of them; null when the
 // desktop would not tell. A maximized window is not a measure of its look.
@@ -277,12 +280,17 @@ void WindowTracker::ReportDesktopGeometry()
     // Those were told when they were made; the window is back where the program put it by the last answer.
     // Qt gives the widget only the part of an answer that differs from the one before, so the answer is
     // read from the native window.
-    const QRect now = mWindow.GetWidget().windowHandle()->geometry();
+    const QWindow& native = *mWindow.GetWidget().windowHandle();
+    const QRect now = native.geometry();
     if (const auto echo = std::ranges::find(mEchoes, now); echo != mEchoes.end()) {
         mEchoes.erase(mEchoes.begin(), echo + 1);
         return;
     }
     mEchoes.clear();
+    // Maximizing and restoring are told once, when the desktop's last step has come.
+    if (mAwaitingStateGeometry && ++mStateSteps < kMostStepsOfAState && Xcb::IsOutrun(native))
+        return;
+    mStateSteps = 0;
     const bool followsState = std::exchange(mAwaitingStateGeometry, false);
     ReportGeometry(mPainted && !followsState && !mWindow.UI_IsMaximized());
 }
@@ -312,6 +320,7 @@ void WindowTracker::ReportState(const QWindowStateChangeEvent& event)
     // Maximizing and restoring resize the window once the desktop has done it, and that tells the new state.
     const bool resizes = (event.oldState() ^ mWindow.GetWidget().windowState()).testFlag(Qt::WindowMaximized);
     mAwaitingStateGeometry = resizes && mWindow.GetWidget().isVisible();
+    mStateSteps = 0;
     if (!mAwaitingStateGeometry)
         mReport(OS_Event::Size);
 }

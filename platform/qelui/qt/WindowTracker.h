@@ -71,6 +71,8 @@ private:
     bool mPainted = false;
     /// A change of state is followed by the geometry that the desktop gives it, which nobody drags.
     bool mAwaitingStateGeometry = false;
+    /// The desktop's steps towards that geometry that have come so far.
+    int mStateSteps = 0;
 };
 
 } // namespace qelui::qt
