@@ -36,9 +36,15 @@ expect "settled"
 
 # Maximizing and restoring are told with the new place and size together.
 press m
+# What the script was told must be where the desktop puts the window, which it may still be doing.
 expect_geometry() {
-    locate_window Events
-    expect "move $X,$Y $WIDTH,$HEIGHT" "resize $X,$Y $WIDTH,$HEIGHT"
+    local moved resized
+    read_line && moved=$line
+    read_line && resized=$line
+    is_told() {
+        locate_window Events && [[ $moved == "move $X,$Y $WIDTH,$HEIGHT" && $resized == "resize $X,$Y $WIDTH,$HEIGHT" ]]
+    }
+    eventually is_told
 }
 expect_geometry
 ((WIDTH > 1000)) || fail "not maximized: $WIDTH by $HEIGHT"
