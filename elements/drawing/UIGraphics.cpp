@@ -255,7 +255,7 @@ Variant UIGraphics::callMethod(int id, const Array& arguments)
     case kNewPen:
         return Factory::getCurrent().createPen(arguments);
     case kNewPath:
-        return mCurrentPath = makeRef<UIPath>();
+        return startNewPath();
     case kMoveTo:
         return extendPath(Segment::kPathMoveTo, arguments);
     case kLineTo:
@@ -280,6 +280,19 @@ UIPath& UIGraphics::getCurrentPath()
     if (!mCurrentPath)
         mCurrentPath = makeRef<UIPath>();
     return *mCurrentPath;
+}
+
+const Ref<UIPath>& UIGraphics::startNewPath()
+{
+    // Most scripts drop what newPath() gives them, and then the old path is emptied and kept, which saves
+    // making an object for every shape. A path that a script could tell from a new one, by holding it or by a
+    // property of its own, is left as it is.
+    if (mCurrentPath && mCurrentPath->getReferenceCount() == 1 && mCurrentPath->isValid()
+        && mCurrentPath->isPlain())
+        mCurrentPath->clear();
+    else
+        mCurrentPath = makeRef<UIPath>();
+    return mCurrentPath;
 }
 
 Variant UIGraphics::extendPath(Segment::Type type, const Array& arguments)

@@ -51,6 +51,7 @@ private:
 
     Variant callMethod(int id, const Array& arguments);
     UIPath& getCurrentPath();
+    const Ref<UIPath>& startNewPath();
     Variant extendPath(Segment::Type type, const Array& arguments);
     Variant measureForScript(const Array& arguments) const;
 

@@ -57,6 +57,12 @@ void UIPath::append(const Segment& segment)
     mWeight.set(getOutsideBytes());
 }
 
+void UIPath::clear()
+{
+    mSegments.clear();
+    mOpen = false;
+}
+
 std::size_t UIPath::getOutsideBytes() const
 {
     return mSegments.capacity() > kInlineSegments ? mSegments.capacity() * sizeof(Segment) : 0;

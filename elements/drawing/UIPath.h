@@ -24,6 +24,8 @@ public:
     /// A move opens a figure, which a line needs (kQvError_NotDrawable) and which a rectangle or an ellipse
     /// closes and ends. Closing it by itself leaves it open for more lines.
     void append(const Segment& segment);
+    /// Makes it as empty as a new path; the room that it has grown stays.
+    void clear();
 
     void* getAs(int interfaceID) override;
 

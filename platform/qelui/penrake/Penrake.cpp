@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace qelui::penrake {
 
@@ -60,9 +61,18 @@ QPainterPath ToQPainterPath(Steps steps)
     return path;
 }
 
+// Beyond this a float holds no fraction, and QRect's ends may no longer fit an int.
+constexpr qreal kLargestWhole = 1 << 24;
+
+bool IsWhole(qreal value)
+{
+    return std::abs(value) <= kLargestWhole && std::trunc(value) == value;
+}
+
+// Tested number by number: comparing rectangles is fuzzy, and costs more than filling a small one.
 bool IsWhole(const QRectF& rect)
 {
-    return QRectF(rect.toRect()) == rect;
+    return IsWhole(rect.x()) && IsWhole(rect.y()) && IsWhole(rect.width()) && IsWhole(rect.height());
 }
 
 // Qt's stroker of thin lines leaves the corners of a rectangle pale.

@@ -147,6 +147,10 @@ public:
     void visitReferences(ReferenceVisitor& visitor) override;
     void clearReferences() override;
 
+    /// Whether the object carries nothing beyond what its class gives it: no property of its own, no anchor
+    /// and no wrapper. Such an object that nobody else holds cannot be told from a new one.
+    bool isPlain() const { return !mExtras && !mBinding; }
+
     /// One pointer that a script engine may keep here, to find the object's wrapper without a search.
     void* getBinding() const { return mBinding; }
     void setBinding(void* binding) { mBinding = binding; }

@@ -67,6 +67,32 @@ test("a drawing starts with an empty path, and can use one that was copied earli
     }), ["strokePath move 1,1,0,0 close 0,0,0,0 rect 5,6,7,8 color 1,0,0,1 width 2", "fillPath ellipse 1,2,3,4 move 0,0,0,0 line 1,1,0,0 line 2,2,0,0 line 3,3,0,0 line 4,4,0,0 color 0,1,0,1"]);
 });
 
+test("a path that a script drops is emptied by newPath(), and one that it holds stays as it was", function () {
+    // Enough rounds for compiled code, which drops the results of calls made as statements.
+    var view = newView(), brush = view.graphics.newBrush(0, [0, 1, 0]), expected = [];
+    for (var i = 0; i < 300; i++)
+        expected.push("fillPath rect " + i + ",0,1,1 color 0,1,0,1");
+    assertEqual(drawn(view, function (g) {
+        for (var j = 0; j < 300; j++) {
+            g.newPath();
+            g.rectPath(j, 0, 1, 1);
+            g.fillPath(brush);
+        }
+    }), expected);
+    assertEqual(drawn(view, function (g) {
+        g.newPath();
+        g.rectPath(1, 2, 3, 4);
+        var held = g.newPath();
+        g.moveTo(5, 5);
+        g.lineTo(6, 6);
+        var next = g.newPath();
+        assertEqual(next === held, false);
+        g.rectPath(7, 8, 9, 10);
+        g.fillPath(brush, held);
+        g.fillPath(brush);
+    }), ["fillPath move 5,5,0,0 line 6,6,0,0 color 0,1,0,1", "fillPath rect 7,8,9,10 color 0,1,0,1"]);
+});
+
 test("drawing checks its arguments, fills in the defaults, and ends with the handler", function () {
     var view = newView(), pen = view.graphics.newPen(0, [0, 0, 0], 1), image = Quorvel.newImage("TestIcon");
     assertEqual(drawn(view, function (g, state) {
