@@ -66,6 +66,21 @@ TEST_F(Lifetime, WhatNativeCodeHoldsKeepsWorking)
     EXPECT_EQ(countBoxes(), 0);
 }
 
+TEST_F(Lifetime, TheEnginesEndFreesCyclesAndSparesWhatNativeCodeHolds)
+{
+    const Variant held = evaluate(*mEngine,
+        "var cycle = new Box(); cycle.self = cycle; cycle.add().onFire = function () { return cycle; };"
+        "var items = []; for (var i = 0; i < 1000; i++) items.push(cycle.add());"
+        "(function () { var held = new Box(); held.owner = new Box(7); return held; })()");
+    EXPECT_EQ(countBoxes(), 1004);
+    mEngine.reset();
+    EXPECT_EQ(countBoxes(), 2);
+    Variant owner, size;
+    EXPECT_EQ(held.getLiveObject()->getByName("owner", owner), kErrOK);
+    EXPECT_EQ(owner.getLiveObject()->getByName("size", size), kErrOK);
+    EXPECT_EQ(size, Variant(7));
+}
+
 TEST_F(Lifetime, AnObjectOfTwoEnginesGoesWhenBothHaveDroppedIt)
 {
     const auto other = makeEngine();

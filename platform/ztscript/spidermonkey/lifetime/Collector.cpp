@@ -35,7 +35,33 @@ Collector::~Collector()
 {
     std::erase(collectors(), this);
     mCollecting = true;
-    releaseUnmarked(makeGraph());
+    // No script can reach a proxy any more, so each wrapper is only its reference. An object that only its
+    // wrapper holds is in no cycle and goes with it; for the others a plain reference takes the wrapper's
+    // place before the graph is made, since many wrappers weigh more than the graph.
+    std::set<const Collector*> others;
+    std::vector<Ref<Refcountable>> wrapped;
+    for (std::unique_ptr<ObjectWrapper>& wrapper : std::exchange(mWrappers, {})) {
+        if (wrapper->getObject().getReferenceCount() > 1) {
+            wrapper->findOtherOwners(others);
+            wrapped.emplace_back(&wrapper->getObject());
+        }
+        wrapper.reset();
+    }
+
+    std::vector<Ref<Refcountable>> garbage;
+    {
+        std::vector<Refcountable*> owned = getHandleObjects();
+        owned.reserve(owned.size() + wrapped.size());
+        for (const Ref<Refcountable>& object : wrapped)
+            owned.push_back(object.get());
+        const ReferenceGraph graph = makeGraph(std::move(owned), others);
+        garbage = graph.getUnmarked();
+        forgetUnmarkedHandles(graph);
+    }
+    // The garbage stays until its references are cleared, after which it goes with its last reference.
+    wrapped.clear();
+    for (const Ref<Refcountable>& object : garbage)
+        object->clearReferences();
 }
 
 void Collector::collectEveryEngine(JSContext* context, Depth depth)
@@ -116,6 +142,15 @@ Handle& Collector::findOrAddHandle(JS::HandleObject object, ScriptObject::Kind k
     return handle;
 }
 
+void Collector::forgetUnmarkedHandles(const ReferenceGraph& graph)
+{
+    for (Node node = 0; node < mHandles.size(); ++node) {
+        if (!graph.isAlive(node))
+            forgetHandle(*std::exchange(mHandles[node], nullptr));
+    }
+    std::erase(mHandles, nullptr);
+}
+
 void Collector::forgetHandle(Handle& handle)
 {
     JSObject* object = handle.getObject();
@@ -167,18 +202,29 @@ void Collector::settlePace()
     mPace.settle(Heap::getBytesInUse(), getScriptWeight());
 }
 
-ReferenceGraph Collector::makeGraph() const
+std::vector<Refcountable*> Collector::getHandleObjects() const
 {
     std::vector<Refcountable*> owned;
     owned.reserve(mHandles.size() + mWrappers.size());
     for (const Ref<Handle>& handle : mHandles)
         owned.push_back(handle.get());
+    return owned;
+}
+
+ReferenceGraph Collector::makeGraph() const
+{
+    std::vector<Refcountable*> owned = getHandleObjects();
     std::set<const Collector*> others;
     for (const auto& wrapper : mWrappers) {
         owned.push_back(&wrapper->getObject());
         wrapper->findOtherOwners(others);
     }
+    return makeGraph(std::move(owned), others);
+}
 
+ReferenceGraph Collector::makeGraph(
+    std::vector<Refcountable*> owned, const std::set<const Collector*>& others)
+{
     // Were every wrapper of another engine a reference from outside, each would wait for the other to let go.
     std::vector<Refcountable*> heldElsewhere;
     for (const Collector* other : others) {
@@ -244,12 +290,7 @@ void Collector::releaseUnmarked(const ReferenceGraph& graph)
             mWrappers[index].reset();
     }
     std::erase(mWrappers, nullptr);
-
-    for (Node node = 0; node < mHandles.size(); ++node) {
-        if (!graph.isAlive(node))
-            forgetHandle(*std::exchange(mHandles[node], nullptr));
-    }
-    std::erase(mHandles, nullptr);
+    forgetUnmarkedHandles(graph);
 
     for (const Ref<Refcountable>& object : garbage)
         object->clearReferences();

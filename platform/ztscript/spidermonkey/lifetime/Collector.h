@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace ZtScript::SpiderMonkey {
@@ -57,7 +58,11 @@ private:
 
     std::size_t getScriptWeight() const;
     void settlePace();
+    /// The handles come first, in their order, with room for the wrappers.
+    std::vector<ZtCore::Refcountable*> getHandleObjects() const;
     ReferenceGraph makeGraph() const;
+    static ReferenceGraph makeGraph(
+        std::vector<ZtCore::Refcountable*> owned, const std::set<const Collector*>& others);
     /// In a graph, the handles come first and the wrappers next.
     Node getWrapperNode(std::size_t index) const { return static_cast<Node>(mHandles.size() + index); }
 
@@ -65,6 +70,7 @@ private:
     void addMirrors(JSContext* context, const ReferenceGraph& graph);
     void removeMirrors();
     void releaseUnmarked(const ReferenceGraph& graph);
+    void forgetUnmarkedHandles(const ReferenceGraph& graph);
     void forgetHandle(Handle& handle);
 
     SpiderMonkeyEngine& mEngine;
