@@ -6,7 +6,9 @@
 #include "qelui/qt/PaintScope.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QtEvents>
 
@@ -29,20 +31,45 @@ QHash<const QObject*, NodeBridge*>& Parts()
     return bridges;
 }
 
-/// The one filter of every watched widget. A filter of its own would make each bridge an object of Qt's,
-/// with its private data and the guard by which the widget refers to it.
+/// The filter of every watched widget. A filter of its own would make each bridge an object of Qt's, with
+/// its private data and the guard by which the widget refers to it. A part that is no window is watched
+/// from the application, where a filter costs the widget nothing; a window is watched on itself, so that
+/// the filters that its window installs later still see its events first.
 class SharedFilter : public QObject {
 public:
-    static SharedFilter& Get()
+    /// Answers whether the part is watched on itself.
+    static bool Watch(QWidget& part)
     {
-        static auto& filter = *new SharedFilter;
-        return filter;
+        static auto& onWidgets = *new SharedFilter(true);
+        static auto& onApplication = *new SharedFilter(false);
+        onApplication.WatchApplication();
+        if (!part.isWindow())
+            return false;
+        part.installEventFilter(&onWidgets);
+        return true;
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        return NodeBridge::Filter(*watched, *event);
+        return NodeBridge::Filter(*watched, *event, mOnWidgets);
     }
+
+private:
+    explicit SharedFilter(bool onWidgets)
+        : mOnWidgets(onWidgets)
+    {
+    }
+
+    void WatchApplication()
+    {
+        if (mApplication == QCoreApplication::instance())
+            return;
+        mApplication = QCoreApplication::instance();
+        mApplication->installEventFilter(this);
+    }
+
+    const bool mOnWidgets;
+    QPointer<QCoreApplication> mApplication;
 };
 
 } // namespace
@@ -61,9 +88,8 @@ NodeBridge::NodeBridge(ui::UI_Node& node, boost::intrusive_ptr<WidgetHolder> hol
     mKeyWidget = widget.focusProxy() ? widget.focusProxy() : &widget;
     mSurface = &SurfaceOf(widget);
     Registry()[&widget] = &node;
-    Watch(*mKeyWidget);
-    if (mSurface != mKeyWidget)
-        Watch(*mSurface);
+    mKeyWidgetWatchedOnItself = Watch(*mKeyWidget);
+    mSurfaceWatchedOnItself = mSurface != mKeyWidget ? Watch(*mSurface) : mKeyWidgetWatchedOnItself;
 
     if (mHolder->IsHosts()) {
         QObject::connect(&widget, &QObject::destroyed, &GetSignalContext(), [this] { Unregister(); });
@@ -78,11 +104,11 @@ NodeBridge::~NodeBridge()
     Unregister();
 }
 
-void NodeBridge::Watch(QWidget& part)
+bool NodeBridge::Watch(QWidget& part)
 {
     if (&part != mRegisteredWidget)
         Parts()[&part] = this;
-    part.installEventFilter(&SharedFilter::Get());
+    return SharedFilter::Watch(part);
 }
 
 void NodeBridge::Unregister()
@@ -130,14 +156,17 @@ void NodeBridge::RequestFocus(ui::FocusChangeReason reason)
     mHolder->GetWidget().setFocus(byMnemonic ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
 }
 
-bool NodeBridge::Filter(const QObject& watched, QEvent& event)
+bool NodeBridge::Filter(const QObject& watched, QEvent& event, bool onWidget)
 {
-    // Every event of a watched widget passes here, so the bridge is looked up only for the few events that
-    // concern a node.
+    // Every event of the application passes here, so the bridge is looked up only for the few events that
+    // concern a node. A part that is watched on itself is served there alone.
     const auto reached = [&](QWidget* NodeBridge::*part) -> NodeBridge* {
         ui::UI_Node* node = NodeOf(watched);
         NodeBridge* bridge = node ? &node->GetBridge() : Parts().value(&watched);
-        return bridge && bridge->*part == &watched && bridge->mNode.IsReferenced() ? bridge : nullptr;
+        return bridge && bridge->*part == &watched && bridge->IsWatchedOnItself(watched) == onWidget
+                && bridge->mNode.IsReferenced()
+            ? bridge
+            : nullptr;
     };
     switch (event.type()) {
     case QEvent::Paint: {

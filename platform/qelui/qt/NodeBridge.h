@@ -10,8 +10,9 @@ namespace qelui::qt {
 /// The Qt side of a node: it turns the widget's events into the node's callbacks, and dies with the node.
 ///
 /// Keys and focus are taken from the widget or its focus proxy. The mouse and painting are taken from the
-/// widget or, for a scroll area, from its viewport. One filter serves the widgets of all nodes, so that a
-/// bridge is no object of Qt's; the few nodes that connect to signals get a context for them.
+/// widget or, for a scroll area, from its viewport. One filter on the application serves the widgets of all
+/// nodes, so that neither a bridge nor a filter on each widget costs an object of Qt's; only windows are
+/// filtered on themselves. The few nodes that connect to signals get a context for them.
 class QELUI_API NodeBridge : boost::noncopyable {
 public:
     NodeBridge(ui::UI_Node& node, boost::intrusive_ptr<WidgetHolder> holder);
@@ -29,9 +30,10 @@ public:
     /// first use.
     QObject& GetSignalContext();
 
-    /// Turns an event of a watched widget, focus proxy or viewport into the callbacks of its node. Answers
-    /// true to keep the event from the widget.
-    static bool Filter(const QObject& watched, QEvent& event);
+    /// Turns an event of a watched widget, focus proxy or viewport into the callbacks of its node, when it
+    /// comes from where the part is watched: from its own filters or from the application's. Answers true
+    /// to keep the event from the widget.
+    static bool Filter(const QObject& watched, QEvent& event, bool onWidget);
 
     ui::Callback<bool(ui::UI_Node&, const ui::KeyboardEvent&)> preKeyboard;
     ui::Callback<bool(ui::UI_Node&, const ui::KeyboardEvent&)> keyboard;
@@ -40,7 +42,12 @@ public:
     ui::Callback<void(ui::UI_Node&, ui::FocusChangeReason)> focusChanged;
 
 private:
-    void Watch(QWidget& part);
+    /// Answers whether the part is watched on itself rather than from the application.
+    bool Watch(QWidget& part);
+    bool IsWatchedOnItself(const QObject& part) const
+    {
+        return &part == mKeyWidget ? mKeyWidgetWatchedOnItself : mSurfaceWatchedOnItself;
+    }
     bool Paint(QWidget& surface);
     void ChangeFocus(bool focused);
     void Unregister();
@@ -52,6 +59,8 @@ private:
     QWidget* mSurface;
     std::unique_ptr<QObject> mSignalContext;
     std::optional<ui::FocusChangeReason> mRequestedFocus;
+    bool mKeyWidgetWatchedOnItself = false;
+    bool mSurfaceWatchedOnItself = false;
     bool mFocused = false;
     bool mDrawing = false;
 };

@@ -33,6 +33,27 @@ TEST_F(NodeTest, AClickReachesOneNodeInItsOwnCoordinates)
     EXPECT_EQ(log, "12");
 }
 
+TEST_F(NodeTest, ANodeMadeInItsParentOrAloneSeesEachEventOnce)
+{
+    const auto inside = MakeRef<UI_SubView>(window.get());
+    inside->UI_SetLocalRect({0, 0, 40, 40});
+    inside->UI_Show(true);
+    window->ChildPushBack(inside);
+    const auto alone = add({50, 0, 40, 40});
+    for (const auto& [node, name] : {std::pair{inside.get(), "inside"}, std::pair{alone.get(), "alone"}}) {
+        node->UI_AddCustomMouseEventFunction(
+            [this, name = std::string(name)](UI_Node&, const MouseEvent& event) {
+                return event.GetAction() == PointerAction::Press && note(name)();
+            });
+        node->UI_SetCustomDrawFunction(note(std::string(name) + "-drawn"));
+    }
+    window->UI_UpdateNow();
+    EXPECT_EQ(takeLog(), "inside-drawn alone-drawn ");
+    input::click(*inside);
+    input::click(*alone);
+    EXPECT_EQ(takeLog(), "inside alone ");
+}
+
 TEST_F(NodeTest, AUsedReleaseLetsGoOfAButtonWithoutClickingIt)
 {
     const auto button = add<UI_TextButton>({0, 0, 80, 24});
