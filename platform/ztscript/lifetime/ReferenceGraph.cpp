@@ -96,6 +96,15 @@ void ReferenceGraph::needs(Refcountable& target)
 
 ReferenceGraph::Node ReferenceGraph::findOrAdd(Refcountable& object)
 {
+    // The children of one parent are visited one after the other, and each names the parent.
+    if (&object == mLastFound.object)
+        return mLastFound.node;
+    mLastFound = {&object, findOrAddPlace(object)};
+    return mLastFound.node;
+}
+
+ReferenceGraph::Node ReferenceGraph::findOrAddPlace(Refcountable& object)
+{
     if (size() * kPlacesPerNode >= mIndex.size())
         resizeIndex(size());
     Node& node = findPlace(&object);
