@@ -251,11 +251,23 @@ void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, D
 void Collector::addMirrors(JSContext* context, const ReferenceGraph& graph)
 {
     JS::RootedValueVector unpinned(context);
+    bool anyUnpinned = false;
     for (Node node = 0; node < mHandles.size(); ++node) {
         JSObject* object = graph.isAlive(node) ? nullptr : mHandles[node]->getObject();
         check(unpinned.append(object ? JS::ObjectValue(*object) : JS::UndefinedValue()));
+        anyUnpinned = anyUnpinned || object;
     }
+    // Only the script objects of unpinned handles make images: without one, every image is empty.
+    if (anyUnpinned)
+        addImages(context, graph, unpinned);
+    // From here until the collection has run, nothing allocates: the mirror's array goes, and the handles
+    // that only the mirror keeps are no longer roots.
+    for (Node node = 0; node < mHandles.size(); ++node)
+        mHandles[node]->setPinned(graph.isAlive(node));
+}
 
+void Collector::addImages(JSContext* context, const ReferenceGraph& graph, JS::HandleValueVector unpinned)
+{
     Mirror mirror(context, graph, unpinned);
     JS::RootedValue image(context);
     for (std::size_t index = 0; index < mWrappers.size(); ++index) {
@@ -266,10 +278,6 @@ void Collector::addMirrors(JSContext* context, const ReferenceGraph& graph)
         if (JSObject* proxy = mWrappers[index]->getProxy(); proxy && !image.isUndefined())
             js::SetProxyReservedSlot(proxy, kImageSlot, image);
     }
-    // From here until the collection has run, nothing allocates: the mirror's array goes, and the handles
-    // that only the mirror keeps are no longer roots.
-    for (Node node = 0; node < mHandles.size(); ++node)
-        mHandles[node]->setPinned(graph.isAlive(node));
 }
 
 void Collector::removeMirrors()

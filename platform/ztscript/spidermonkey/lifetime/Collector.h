@@ -68,6 +68,8 @@ private:
 
     void markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, Depth depth);
     void addMirrors(JSContext* context, const ReferenceGraph& graph);
+    /// Gives each proxy the image of what its object leads to; `unpinned` as for a Mirror.
+    void addImages(JSContext* context, const ReferenceGraph& graph, JS::HandleValueVector unpinned);
     void removeMirrors();
     void releaseUnmarked(const ReferenceGraph& graph);
     void forgetUnmarkedHandles(const ReferenceGraph& graph);
