@@ -236,7 +236,7 @@ ReferenceGraph Collector::makeGraph(
 
 void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, Depth depth)
 {
-    addMirrors(context, graph);
+    const bool mirrored = addMirrors(context, graph);
     collectEveryEngine(context, depth);
 
     for (std::size_t index = 0; index < mWrappers.size(); ++index) {
@@ -245,10 +245,11 @@ void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, D
     }
     for (const Ref<Handle>& handle : mHandles)
         handle->setPinned(true);
-    removeMirrors();
+    if (mirrored)
+        removeMirrors();
 }
 
-void Collector::addMirrors(JSContext* context, const ReferenceGraph& graph)
+bool Collector::addMirrors(JSContext* context, const ReferenceGraph& graph)
 {
     JS::RootedValueVector unpinned(context);
     bool anyUnpinned = false;
@@ -264,6 +265,7 @@ void Collector::addMirrors(JSContext* context, const ReferenceGraph& graph)
     // that only the mirror keeps are no longer roots.
     for (Node node = 0; node < mHandles.size(); ++node)
         mHandles[node]->setPinned(graph.isAlive(node));
+    return anyUnpinned;
 }
 
 void Collector::addImages(JSContext* context, const ReferenceGraph& graph, JS::HandleValueVector unpinned)
