@@ -13,11 +13,13 @@ namespace {
 constexpr ReferenceGraph::Node kNoNode = std::numeric_limits<ReferenceGraph::Node>::max();
 constexpr std::size_t kPlacesPerNode = 2;
 
-std::size_t hashOf(const Refcountable* object)
+/// The first place to look in an index of `places`, a power of two. The top bits of the product are the ones
+/// that every bit of the address has mixed into.
+std::size_t hashOf(const Refcountable* object, std::size_t places)
 {
     constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
-    constexpr int kWeakBits = 32;
-    return reinterpret_cast<std::uintptr_t>(object) * kGoldenRatio >> kWeakBits;
+    constexpr int kBits = std::numeric_limits<std::uint64_t>::digits;
+    return reinterpret_cast<std::uintptr_t>(object) * kGoldenRatio >> (kBits - std::countr_zero(places));
 }
 
 } // namespace
@@ -117,7 +119,7 @@ ReferenceGraph::Node ReferenceGraph::findOrAddPlace(Refcountable& object)
 
 ReferenceGraph::Node& ReferenceGraph::findPlace(const Refcountable* object)
 {
-    for (std::size_t place = hashOf(object);; ++place) {
+    for (std::size_t place = hashOf(object, mIndex.size());; ++place) {
         Node& node = mIndex[place & (mIndex.size() - 1)];
         if (node == kNoNode || mRecords[node].object == object)
             return node;
