@@ -13,11 +13,13 @@ namespace {
 constexpr ReferenceGraph::Node kNoNode = std::numeric_limits<ReferenceGraph::Node>::max();
 constexpr std::size_t kPlacesPerNode = 2;
 
-std::size_t hashOf(const Refcountable* object)
+/// The first place to look in an index of `places`, a power of two. The top bits of the product are the ones
+/// that every bit of the address has mixed into.
+std::size_t hashOf(const Refcountable* object, std::size_t places)
 {
     constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
-    constexpr int kWeakBits = 32;
-    return reinterpret_cast<std::uintptr_t>(object) * kGoldenRatio >> kWeakBits;
+    constexpr int kBits = std::numeric_limits<std::uint64_t>::digits;
+    return reinterpret_cast<std::uintptr_t>(object) * kGoldenRatio >> (kBits - std::countr_zero(places));
 }
 
 } // namespace
@@ -96,6 +98,15 @@ void ReferenceGraph::needs(Refcountable& target)
 
 ReferenceGraph::Node ReferenceGraph::findOrAdd(Refcountable& object)
 {
+    // The children of one parent are visited one after the other, and each names the parent.
+    if (&object == mLastFound.object)
+        return mLastFound.node;
+    mLastFound = {&object, findOrAddPlace(object)};
+    return mLastFound.node;
+}
+
+ReferenceGraph::Node ReferenceGraph::findOrAddPlace(Refcountable& object)
+{
     if (size() * kPlacesPerNode >= mIndex.size())
         resizeIndex(size());
     Node& node = findPlace(&object);
@@ -108,7 +119,7 @@ ReferenceGraph::Node ReferenceGraph::findOrAdd(Refcountable& object)
 
 ReferenceGraph::Node& ReferenceGraph::findPlace(const Refcountable* object)
 {
-    for (std::size_t place = hashOf(object);; ++place) {
+    for (std::size_t place = hashOf(object, mIndex.size());; ++place) {
         Node& node = mIndex[place & (mIndex.size() - 1)];
         if (node == kNoNode || mRecords[node].object == object)
             return node;

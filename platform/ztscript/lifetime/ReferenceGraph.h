@@ -37,6 +37,7 @@ private:
     void holds(ZtCore::Refcountable& target) override;
     void needs(ZtCore::Refcountable& target) override;
     Node findOrAdd(ZtCore::Refcountable& object);
+    Node findOrAddPlace(ZtCore::Refcountable& object);
     Node& findPlace(const ZtCore::Refcountable* object);
     void resizeIndex(std::size_t nodes);
 
@@ -46,6 +47,11 @@ private:
     /// Finds an object's node by open addressing; a map would allocate for each of many thousand objects.
     /// Only the constructor needs it, and it goes before the objects are released.
     std::vector<Node> mIndex;
+    /// A node keeps its number for good, so the object found last can be found again without the index.
+    struct {
+        const ZtCore::Refcountable* object = nullptr;
+        Node node = 0;
+    } mLastFound;
     /// Apart from the records, which it would make half as large again.
     std::vector<bool> mAlive;
     std::vector<Node> mPending;

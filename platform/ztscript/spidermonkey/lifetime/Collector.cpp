@@ -236,7 +236,7 @@ ReferenceGraph Collector::makeGraph(
 
 void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, Depth depth)
 {
-    addMirrors(context, graph);
+    const bool mirrored = addMirrors(context, graph);
     collectEveryEngine(context, depth);
 
     for (std::size_t index = 0; index < mWrappers.size(); ++index) {
@@ -245,17 +245,31 @@ void Collector::markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, D
     }
     for (const Ref<Handle>& handle : mHandles)
         handle->setPinned(true);
-    removeMirrors();
+    if (mirrored)
+        removeMirrors();
 }
 
-void Collector::addMirrors(JSContext* context, const ReferenceGraph& graph)
+bool Collector::addMirrors(JSContext* context, const ReferenceGraph& graph)
 {
     JS::RootedValueVector unpinned(context);
+    bool anyUnpinned = false;
     for (Node node = 0; node < mHandles.size(); ++node) {
         JSObject* object = graph.isAlive(node) ? nullptr : mHandles[node]->getObject();
         check(unpinned.append(object ? JS::ObjectValue(*object) : JS::UndefinedValue()));
+        anyUnpinned = anyUnpinned || object;
     }
+    // Only the script objects of unpinned handles make images: without one, every image is empty.
+    if (anyUnpinned)
+        addImages(context, graph, unpinned);
+    // From here until the collection has run, nothing allocates: the mirror's array goes, and the handles
+    // that only the mirror keeps are no longer roots.
+    for (Node node = 0; node < mHandles.size(); ++node)
+        mHandles[node]->setPinned(graph.isAlive(node));
+    return anyUnpinned;
+}
 
+void Collector::addImages(JSContext* context, const ReferenceGraph& graph, JS::HandleValueVector unpinned)
+{
     Mirror mirror(context, graph, unpinned);
     JS::RootedValue image(context);
     for (std::size_t index = 0; index < mWrappers.size(); ++index) {
@@ -266,10 +280,6 @@ void Collector::addMirrors(JSContext* context, const ReferenceGraph& graph)
         if (JSObject* proxy = mWrappers[index]->getProxy(); proxy && !image.isUndefined())
             js::SetProxyReservedSlot(proxy, kImageSlot, image);
     }
-    // From here until the collection has run, nothing allocates: the mirror's array goes, and the handles
-    // that only the mirror keeps are no longer roots.
-    for (Node node = 0; node < mHandles.size(); ++node)
-        mHandles[node]->setPinned(graph.isAlive(node));
 }
 
 void Collector::removeMirrors()

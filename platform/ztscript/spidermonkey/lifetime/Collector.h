@@ -67,7 +67,10 @@ private:
     Node getWrapperNode(std::size_t index) const { return static_cast<Node>(mHandles.size() + index); }
 
     void markWhatScriptsHold(JSContext* context, ReferenceGraph& graph, Depth depth);
-    void addMirrors(JSContext* context, const ReferenceGraph& graph);
+    /// Whether any proxy may have been given an image.
+    bool addMirrors(JSContext* context, const ReferenceGraph& graph);
+    /// Gives each proxy the image of what its object leads to; `unpinned` as for a Mirror.
+    void addImages(JSContext* context, const ReferenceGraph& graph, JS::HandleValueVector unpinned);
     void removeMirrors();
     void releaseUnmarked(const ReferenceGraph& graph);
     void forgetUnmarkedHandles(const ReferenceGraph& graph);
