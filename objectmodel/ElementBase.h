@@ -170,6 +170,9 @@ public:
     /// Stores the value and returns whether it changed. With `markPending` the widget is still to be told.
     /// On a change, `previous` receives the value that a cached property had, undefined for one that was not.
     bool setProperty(int id, const Variant& value, bool markPending = false, Variant* previous = nullptr);
+    /// Puts another form of the stored value in its place, such as the object made of a plain size: no
+    /// change, no log, nothing for the widget.
+    void restoreAs(int id, Variant sameValue) { mCache.setValue(id, std::move(sameValue)); }
     bool isPropertyCached(int id) const { return !mCache.hasState(id, kQvPropertyState_NotCached); }
     void setPropertyCached(int id, bool cached) { mCache.setState(id, kQvPropertyState_NotCached, !cached); }
     bool isViewPropertyCurrent(int id) const { return !mCache.hasState(id, kQvPropertyState_ViewPending); }

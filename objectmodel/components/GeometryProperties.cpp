@@ -5,6 +5,7 @@
 #include "objectmodel/support/Units.h"
 #include "objectmodel/values/Bounds.h"
 #include "objectmodel/values/Dimension.h"
+#include "objectmodel/values/PlainSize.h"
 #include "objectmodel/values/Point.h"
 
 namespace Quorvel {
@@ -59,7 +60,7 @@ Variant GeometryProperties::compute(ElementBase& element, int id) const
     case kQvProperty_Bounds:
         return composeBounds(element, kQvProperty_Location, kQvProperty_Size);
     case kQvProperty_PreferredSize:
-        return completePreferredSize(element);
+        return getPreferredSizeObject(element);
     case kQvProperty_MinimumSize:
     case kQvProperty_MaximumSize:
         if (Variant stored = fetch(element, id); stored.isDefined())
@@ -81,17 +82,31 @@ Variant GeometryProperties::composeBounds(ElementBase& element, int locationID, 
     return makeRef<Bounds>(location.as<Point>()->getXY(), size.as<Dimension>()->getSize());
 }
 
-Variant GeometryProperties::completePreferredSize(ElementBase& element) const
+Size GeometryProperties::completePreferredSize(ElementBase& element) const
 {
-    const Ref<Dimension> given = fetch(element, kQvProperty_PreferredSize).as<Dimension>();
+    const Variant stored = fetch(element, kQvProperty_PreferredSize);
+    if (stored.getPoint())
+        return *readStoredSize(stored);
+    const Dimension* given = stored.as<Dimension>();
     if (given && given->hasWidth() && given->hasHeight())
-        return given;
+        return given->getSize();
 
     const Size natural = element.getPreferredSize();
-    Variant complete = makeRef<Dimension>(given && given->hasWidth() ? given->getSize().width : natural.width,
-        given && given->hasHeight() ? given->getSize().height : natural.height);
-    element.setProperty(kQvProperty_PreferredSize, complete);
+    const Size complete{given && given->hasWidth() ? given->getSize().width : natural.width,
+        given && given->hasHeight() ? given->getSize().height : natural.height};
+    element.setProperty(kQvProperty_PreferredSize, makePlainSize(complete));
     return complete;
+}
+
+Variant GeometryProperties::getPreferredSizeObject(ElementBase& element) const
+{
+    const Size complete = completePreferredSize(element);
+    if (Variant stored = fetch(element, kQvProperty_PreferredSize); stored.as<Dimension>())
+        return stored;
+    // From here on the script sees this object, as it would had the element kept it from the start.
+    Variant object = makeRef<Dimension>(complete);
+    element.restoreAs(kQvProperty_PreferredSize, object);
+    return object;
 }
 
 std::optional<Size> GeometryProperties::readLimit(ElementBase& element, int id) const
@@ -105,7 +120,7 @@ std::optional<Size> GeometryProperties::readLimit(ElementBase& element, int id) 
 
 Size GeometryProperties::readPreferredSize(ElementBase& element) const
 {
-    return completePreferredSize(element).as<Dimension>()->getSize();
+    return completePreferredSize(element);
 }
 
 std::optional<Size> GeometryProperties::getLimit(ElementBase& element, int id) const
@@ -161,9 +176,13 @@ int GeometryProperties::putPreferredSize(ElementBase& element, const Variant& va
 {
     constexpr int kID = kQvProperty_PreferredSize;
     const auto size = makeRef<Dimension>(value);
-    const bool changedInPlace =
-        value.isObject() && value.getLiveObject() == fetch(element, kID).getLiveObject();
-    return changedInPlace ? replace(element, kID, size) : store(element, kID, size);
+    const Variant stored = fetch(element, kID);
+    const LiveObject* given = value.getLiveObject();
+    if (given && given == stored.getLiveObject())
+        return replace(element, kID, size);
+    // A plain size compares by its numbers, as a fresh object would with the one that a script has not read.
+    const bool keepsObject = stored.as<Dimension>() || !size->hasWidth() || !size->hasHeight();
+    return store(element, kID, keepsObject ? Variant(size) : makePlainSize(size->getSize()));
 }
 
 int GeometryProperties::putLimit(ElementBase& element, int id, const Variant& value)

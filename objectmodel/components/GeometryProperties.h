@@ -35,7 +35,10 @@ protected:
     int replace(ElementBase& element, int id, const Ref<LiveObject>& value);
 
 private:
-    Variant completePreferredSize(ElementBase& element) const;
+    /// Completes what was given with the natural size and stores it, plain unless a script holds the object.
+    Size completePreferredSize(ElementBase& element) const;
+    /// What get() hands out: the stored object, made of the plain size at the first read.
+    Variant getPreferredSizeObject(ElementBase& element) const;
     /// The minimum or maximum size; nothing for no limit.
     std::optional<Size> getLimit(ElementBase& element, int id) const;
     Ref<Dimension> withinLimits(ElementBase& element, Ref<Dimension> size) const;

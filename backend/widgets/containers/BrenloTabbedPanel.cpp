@@ -1,7 +1,7 @@
 #include "backend/widgets/containers/BrenloTabbedPanel.h"
 
 #include "backend/widgets/containers/BrenloTabView.h"
-#include "objectmodel/values/Dimension.h"
+#include "objectmodel/values/PlainSize.h"
 #include "ztcore/values/Numbers.h"
 
 #include <algorithm>
@@ -66,9 +66,8 @@ Size BrenloTabbedPanel::getFrameSize(Size inner)
 
 bool BrenloTabbedPanel::hasGivenWidth() const
 {
-    const Variant value = getElement().getProperty(kQvProperty_PreferredSize);
-    const Dimension* preferred = value.as<Dimension>();
-    return getElement().hasPropertyValue(kQvProperty_Size) || (preferred && preferred->getSize().width > 0);
+    const std::optional<Size> preferred = readStoredSize(getElement().getProperty(kQvProperty_PreferredSize));
+    return getElement().hasPropertyValue(kQvProperty_Size) || (preferred && preferred->width > 0);
 }
 
 Size BrenloTabbedPanel::getPageAreaSize() const

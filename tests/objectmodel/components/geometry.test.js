@@ -43,3 +43,34 @@ test("an extent of -1 in the preferred size is measured", function () {
     button.preferredSize.height = -1;
     assertEqual(button.preferredSize, [28, 14]);
 });
+
+test("a value keeps its identity from the first read on, and writes through to its element", function () {
+    each([
+        // The property, whether it is first read before the window's layout, the member written through.
+        ["preferredSize", true, "width"],
+        ["preferredSize", false, "height"],
+        ["size", false, "width"],
+        ["location", false, "x"]
+    ], function (name, readEarly, member) {
+        var window = new Window("dialog");
+        var button = window.add("button", undefined, "four");
+        var early = readEarly ? button[name] : undefined;
+        window.layout.layout();
+        var value = button[name];
+        if (readEarly)
+            assert(early === value, "the value read before the layout");
+        assert(value === button[name], "a second read");
+        value.tag = "mine";
+        assertEqual(button[name].tag, "mine");
+        value[member] = 77;
+        assertEqual(button[name][member], 77);
+        assert(value !== button[name], "written back as a new value");
+        assertEqual(String(button[name]), String(value));
+        assertEqual(shown(button).bounds, button.bounds);
+
+        // Laying out again puts a new location and size, but keeps a preferred size that it only read.
+        var written = button[name];
+        window.layout.layout(true);
+        assertEqual(button[name] === written, name === "preferredSize");
+    });
+});
