@@ -23,10 +23,16 @@ class CallbackFunction<Result(Arguments...)> {
     using Heap = boost::function<Result(Arguments...)>;
 
     template <typename Callable>
-    static constexpr bool kFitsInside = sizeof(Callable) <= sizeof(Storage)
-        && alignof(Callable) <= alignof(Storage)
-        && std::is_trivially_copyable_v<Callable>&& std::is_trivially_destructible_v<
-            Callable>&& std::is_invocable_r_v<Result, const Callable&, Arguments...>;
+    static constexpr bool FitsInside()
+    {
+        if (sizeof(Callable) > sizeof(Storage))
+            return false;
+        if (alignof(Callable) > alignof(Storage))
+            return false;
+        if (!std::is_trivially_copyable_v<Callable> || !std::is_trivially_destructible_v<Callable>)
+            return false;
+        return std::is_invocable_r_v<Result, const Callable&, Arguments...>;
+    }
 
 public:
     /// What is called, with the bytes that it is called on. For a function kept inside, this is all of it.
@@ -53,7 +59,7 @@ public:
     CallbackFunction(Callable&& callable) // NOLINT(bugprone-forwarding-reference-overload): excluded above
     {
         using Stored = std::decay_t<Callable>;
-        if constexpr (kFitsInside<Stored>) {
+        if constexpr (FitsInside<Stored>()) {
             new (mCall.mStorage.bytes) Stored(std::forward<Callable>(callable));
             mCall.mInvoker = [](const Storage& storage, Arguments... arguments) -> Result {
                 // The bytes are only ever read as the callable that was put there.

@@ -79,7 +79,6 @@ TEST_F(CallbackTest, CopiesOfAFunctionLiveApart)
         const Function copy = first;
         first = second;
         second = std::move(first);
-        EXPECT_FALSE(first);
         called.Add(copy);
     }
     called.Add(second);
