@@ -69,11 +69,14 @@ protected:
     IFrameWidget* getParentFrameWidget() const;
 
     /// A member function as a callback for the toolkit; see guardedCallback(). One that has no parameters can
-    /// stand for any callback: `getNode().NotifyWhenChanged(callback<&BrenloSlider::notifyChange>())`.
+    /// stand for any callback: `getNode().NotifyWhenChanged(callback<&BrenloSlider::notifyChange>())`. It
+    /// holds only `this`, so that the toolkit keeps it without an allocation.
     template <auto kMethod>
     auto callback()
     {
-        return guardedCallback(*this, [this](auto&&... arguments) { return invoke(kMethod, arguments...); });
+        return [this](auto&&... arguments) {
+            return guardedCall(*this, [&] { return invoke(kMethod, arguments...); });
+        };
     }
 
     /// `target` has the focus. Each returns whether the event is used up.

@@ -13,7 +13,7 @@ struct UI_ControlChangedMessage {
     UI_ControlView& sender;
 };
 
-using ChangedFunction = boost::function<void(const UI_ControlChangedMessage&)>;
+using ChangedFunction = ui::CallbackFunction<void(const UI_ControlChangedMessage&)>;
 
 /// The base of the controls. A control wraps one Qt widget, and turns its signals into `SendChanged` or into
 /// `Callback`s of its own; `UI_Button` shows how.

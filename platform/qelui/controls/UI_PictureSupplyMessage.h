@@ -1,8 +1,7 @@
 #pragma once
 
+#include "qelui/events/CallbackFunction.h"
 #include "qelui/penrake/ImageInterface.h"
-
-#include <boost/function.hpp>
 
 namespace qelui::controls {
 
@@ -26,6 +25,6 @@ private:
     penrake::ImagePtr mImage;
 };
 
-using ImageSupplyFunction = boost::function<void(UI_PictureSupplyMessage&)>;
+using ImageSupplyFunction = ui::CallbackFunction<void(UI_PictureSupplyMessage&)>;
 
 } // namespace qelui::controls

@@ -13,6 +13,8 @@ CallbackBase::CallbackBase(CallbackOwner& owner)
 
 void CallbackBase::Clear()
 {
+    ++mClearings;
+    mHasInside = false;
     // Cutting every link also stops a run that is under way.
     for (auto entry = std::move(mFirst); entry;)
         entry = std::exchange(entry->next, nullptr);
@@ -26,7 +28,7 @@ void CallbackBase::Append(EntryPtr entry)
     *end = std::move(entry);
 }
 
-bool CallbackBase::Run(const boost::function<bool(Entry&)>& visit) const
+bool CallbackBase::Run(const boost::function<bool(Entry*)>& visit) const
 {
     if (!mOwner.IsReferenced())
         return false;
@@ -34,8 +36,11 @@ bool CallbackBase::Run(const boost::function<bool(Entry&)>& visit) const
     const CallbackScope scope(mOwner);
     bool answer = false;
     qelcore::config::ErrorManager::Get().RunGuarded([&] {
-        for (auto entry = mFirst; entry && !answer; entry = entry->next)
-            answer = visit(*entry);
+        const unsigned clearings = mClearings;
+        if (mHasInside)
+            answer = visit(nullptr);
+        for (auto entry = clearings == mClearings ? mFirst : nullptr; entry && !answer; entry = entry->next)
+            answer = visit(entry.get());
         return 0;
     });
     return answer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qelui/events/CallbackFunction.h"
 #include "qelui/events/CallbackOwner.h"
 
 #include <boost/function.hpp>
@@ -13,42 +14,34 @@ class QELUI_API CallbackBase : boost::noncopyable {
 public:
     explicit CallbackBase(CallbackOwner& owner);
 
-    explicit operator bool() const { return mFirst != nullptr; }
+    explicit operator bool() const { return mHasInside || mFirst != nullptr; }
     void Clear();
 
 protected:
-    /// Counted by hand, since every node has several callbacks and they run on one thread only.
+    /// A function that is not kept inside the callback. Counted by hand, since they run on one thread only.
     struct Entry : boost::noncopyable {
-        explicit Entry(bool inside = false)
-            : isInline(inside)
-        {
-        }
         virtual ~Entry() = default;
-
-        /// Drops the function of an entry that lives inside its callback, which may then take another.
-        virtual void Vacate() {}
 
         boost::intrusive_ptr<Entry> next;
         unsigned references = 0;
-        const bool isInline;
 
         friend void intrusive_ptr_add_ref(Entry* entry) { ++entry->references; }
         friend void intrusive_ptr_release(Entry* entry)
         {
-            if (--entry->references != 0)
-                return;
-            if (entry->isInline)
-                entry->Vacate();
-            else
+            if (--entry->references == 0)
                 delete entry;
         }
     };
     using EntryPtr = boost::intrusive_ptr<Entry>;
 
+    /// Whether the next function may be kept inside: nothing is there yet to run before it.
+    bool HasRoomInside() const { return !*this; }
+    void TakeInside() { mHasInside = true; }
     void Append(EntryPtr entry);
 
-    /// Visits the entries until one visit answers true, and returns whether one did.
-    bool Run(const boost::function<bool(Entry&)>& visit) const;
+    /// Visits the function kept inside, as null, and then the entries, until one visit answers true, and
+    /// returns whether one did.
+    bool Run(const boost::function<bool(Entry*)>& visit) const;
 
 private:
     friend class CallbackOwner;
@@ -56,6 +49,9 @@ private:
     CallbackOwner& mOwner;
     CallbackBase* mNextOfOwner;
     EntryPtr mFirst;
+    /// Counts the clearings, so that a run that a clearing cut stops after the function kept inside.
+    unsigned mClearings = 0;
+    bool mHasInside = false;
 };
 
 template <typename Signature>
@@ -72,11 +68,8 @@ class Callback<Result(Arguments...)> : public CallbackBase {
     static_assert(std::is_void_v<Result> || std::is_same_v<Result, bool>);
 
 public:
-    using Function = boost::function<Result(Arguments...)>;
+    using Function = CallbackFunction<Result(Arguments...)>;
     using CallbackBase::CallbackBase;
-
-    // The inline entry must be unlinked before it goes.
-    ~Callback() { Clear(); }
 
     void Set(Function function)
     {
@@ -90,10 +83,10 @@ public:
         if (!function)
             return;
         // Most callbacks only ever hold one function, and a node has several: keeping the first inside saves
-        // an allocation each. The entry stays taken while a run that it was cut from still holds it.
-        if (mInline.references == 0) {
-            mInline.function = std::move(function);
-            Append(EntryPtr(&mInline));
+        // an allocation each. A run copies it before the call, so that it may replace itself meanwhile.
+        if (function.IsInside() && HasRoomInside()) {
+            mInside = function.GetCall();
+            TakeInside();
         } else {
             Append(EntryPtr(new FunctionEntry(std::move(function))));
         }
@@ -101,35 +94,34 @@ public:
 
     Result operator()(Arguments... arguments) const
     {
-        const auto visit = [&](Entry& entry) {
-            const Function& function = static_cast<FunctionEntry&>(entry).function;
-            if constexpr (std::is_void_v<Result>) {
-                function(arguments...);
-                return false;
-            } else {
-                return function(arguments...);
-            }
+        const auto visit = [&](Entry* entry) {
+            const auto call = [&](const auto& function) {
+                if constexpr (std::is_void_v<Result>) {
+                    function(arguments...);
+                    return false;
+                } else {
+                    return function(arguments...);
+                }
+            };
+            if (entry)
+                return call(static_cast<FunctionEntry&>(*entry).function);
+            const typename Function::Call inside = mInside;
+            return call(inside);
         };
         return static_cast<Result>(*this && Run(std::cref(visit)));
     }
 
 private:
     struct FunctionEntry : Entry {
-        FunctionEntry()
-            : Entry(true)
-        {
-        }
         explicit FunctionEntry(Function body)
             : function(std::move(body))
         {
         }
 
-        void Vacate() override { function.clear(); }
-
         Function function;
     };
 
-    FunctionEntry mInline;
+    typename Function::Call mInside;
 };
 
 } // namespace qelui::ui

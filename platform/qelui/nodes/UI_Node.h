@@ -30,13 +30,13 @@ using NodePtr = boost::intrusive_ptr<UI_Node>;
 enum class FocusChangeReason { User = 0, Mnemonic = 1, Program = 3, ArrowKey = 5 };
 
 /// Is given the node that has the keyboard focus. Answers true to use the key up.
-using KeyboardFunction = boost::function<bool(UI_Node& target, const KeyboardEvent&)>;
+using KeyboardFunction = ui::CallbackFunction<bool(UI_Node& target, const KeyboardEvent&)>;
 /// Answers true to keep the event from the control.
-using MouseFunction = boost::function<bool(UI_Node&, const MouseEvent&)>;
+using MouseFunction = ui::CallbackFunction<bool(UI_Node&, const MouseEvent&)>;
 /// Draws in the node's own coordinates. Answers true to replace the control's own drawing, which otherwise
 /// goes on top. Children are drawn in either case.
-using DrawFunction = boost::function<bool(UI_Node&, penrake::Penrake&)>;
-using FocusFunction = boost::function<void(UI_Node&, FocusChangeReason)>;
+using DrawFunction = ui::CallbackFunction<bool(UI_Node&, penrake::Penrake&)>;
+using FocusFunction = ui::CallbackFunction<void(UI_Node&, FocusChangeReason)>;
 
 /// A rectangle on screen: the base of every control, container and window. Make one with `MakeRef`.
 ///

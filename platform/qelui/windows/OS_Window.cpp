@@ -75,7 +75,7 @@ void OS_Window::UI_SetTitle(WideStringView title)
     GetWidget().setWindowTitle(qt::ToWindowTitle(title));
 }
 
-void OS_Window::UI_SetOSEventFunction(boost::function<void(OS_Event)> function)
+void OS_Window::UI_SetOSEventFunction(ui::CallbackFunction<void(OS_Event)> function)
 {
     mOSEvent.Set(std::move(function));
 }
@@ -87,7 +87,7 @@ void OS_Window::HandleOSEvent(OS_Event event)
     mOSEvent(event);
 }
 
-void OS_Window::UI_CallAfterEvent(boost::function<void()> function)
+void OS_Window::UI_CallAfterEvent(ui::CallbackFunction<void()> function)
 {
     mAfterEvent.Set(std::move(function));
     if (std::exchange(mAfterEventPosted, true))

@@ -38,10 +38,10 @@ public:
     void UI_SetContentView(NodePtr view);
     WideString UI_GetTitle() const;
     void UI_SetTitle(WideStringView title);
-    void UI_SetOSEventFunction(boost::function<void(OS_Event)> function);
+    void UI_SetOSEventFunction(ui::CallbackFunction<void(OS_Event)> function);
 
     /// Calls `function` once, when the event loop next comes round. It replaces one that is still waiting.
-    void UI_CallAfterEvent(boost::function<void()> function);
+    void UI_CallAfterEvent(ui::CallbackFunction<void()> function);
 
     void UI_SetLocalRectF(const RectF& content) override;
 

@@ -12,8 +12,14 @@ public:
     UI_Dialog(WindowStyles styles, PlatformWindow owner);
 
     /// These get Escape and Return when nothing else has used the key.
-    void SetOnEscapeKeyCallBack(boost::function<void()> function) { mEscapeKey.Set(std::move(function)); }
-    void SetOnReturnKeyCallBack(boost::function<void()> function) { mReturnKey.Set(std::move(function)); }
+    void SetOnEscapeKeyCallBack(ui::CallbackFunction<void()> function)
+    {
+        mEscapeKey.Set(std::move(function));
+    }
+    void SetOnReturnKeyCallBack(ui::CallbackFunction<void()> function)
+    {
+        mReturnKey.Set(std::move(function));
+    }
 
     /// Shows the dialog until a close is posted, then hides it and lets go of the native window. It can be
     /// run again afterwards; while it runs, another call does nothing.

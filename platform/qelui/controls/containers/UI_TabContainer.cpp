@@ -48,7 +48,7 @@ UI_TabContainer::~UI_TabContainer()
         page->mContainer = nullptr;
 }
 
-void UI_TabContainer::SetRequestTabClickedNotify(boost::function<void(UI_TabView&)> function)
+void UI_TabContainer::SetRequestTabClickedNotify(ui::CallbackFunction<void(UI_TabView&)> function)
 {
     mTabClicked.Set(std::move(function));
 }

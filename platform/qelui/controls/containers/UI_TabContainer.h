@@ -20,7 +20,7 @@ public:
     UI_TabContainer();
 
     /// The function is given the page whose tab the user chose.
-    void SetRequestTabClickedNotify(boost::function<void(UI_TabView&)> function);
+    void SetRequestTabClickedNotify(ui::CallbackFunction<void(UI_TabView&)> function);
 
     void AddTab(UI_TabView& page);
     void RemoveTab(UI_TabView& page);

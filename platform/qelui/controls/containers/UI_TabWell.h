@@ -13,7 +13,10 @@ public:
 
     UI_TabWell();
 
-    void SetClickedFunction(boost::function<void(int index)> function) { mClicked.Set(std::move(function)); }
+    void SetClickedFunction(ui::CallbackFunction<void(int index)> function)
+    {
+        mClicked.Set(std::move(function));
+    }
 
     void AppendTab();
     void RemoveTab(int index);

@@ -74,13 +74,13 @@ public:
     void InvalidateCells();
 
     /// The function must not change the tree.
-    using CellFunction = boost::function<void(const Row&, int column, CellContent&)>;
+    using CellFunction = ui::CallbackFunction<void(const Row&, int column, CellContent&)>;
     void SetCellSupplyFunction(CellFunction function) { mSupplyCell.Set(std::move(function)); }
-    void SetRowDoubleClickedCallback(boost::function<void()> function)
+    void SetRowDoubleClickedCallback(ui::CallbackFunction<void()> function)
     {
         mDoubleClicked.Set(std::move(function));
     }
-    void SetRowOpenStateChangedCallback(boost::function<void(Row&)> function)
+    void SetRowOpenStateChangedCallback(ui::CallbackFunction<void(Row&)> function)
     {
         mOpenStateChanged.Set(std::move(function));
     }

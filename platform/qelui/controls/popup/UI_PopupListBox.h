@@ -12,7 +12,7 @@ class ComboBox;
 namespace qelui::controls {
 
 /// Fills in what an entry shows while it is in those states.
-using ItemSupplyFunction = boost::function<void(const UI_ListBoxItem&, PictureStates, CellContent&)>;
+using ItemSupplyFunction = ui::CallbackFunction<void(const UI_ListBoxItem&, PictureStates, CellContent&)>;
 
 /// A button that shows the selected entry of a list, and pops the list up for the user to choose another,
 /// which sends the change message. While it is closed, it leaves the arrow keys and the wheel to the client.
