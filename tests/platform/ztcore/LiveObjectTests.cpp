@@ -138,17 +138,19 @@ TEST(LiveObject, AKnownMemberHoldsForTheSameComponentsAndTableOnly)
 TEST(LiveObject, EveryIDOfACrowdedSetFindsItsComponent)
 {
     // Four-character ids that differ in their last character only, beside small numbers.
+    constexpr int kOfEachKind = 40;
     std::vector<int> ids;
-    for (int index = 0; index < 40; ++index)
+    ids.reserve(std::size_t{2} * kOfEachKind);
+    for (int index = 0; index < kOfEachKind; ++index)
         ids.push_back(fourCC("pra@") + index);
-    for (int index = 0; index < 40; ++index)
+    for (int index = 0; index < kOfEachKind; ++index)
         ids.push_back(index);
     const auto object = makeRef<LiveObject>();
     object->addComponent(makeRef<Numbered>(ids));
 
     for (const int id : ids)
         EXPECT_TRUE(object->read(id) == id) << id;
-    for (const int absent : {40, -1, fourCC("pra?"), fourCC("prah") + 40})
+    for (const int absent : {kOfEachKind, -1, fourCC("pra?"), fourCC("prah") + kOfEachKind})
         EXPECT_EQ(object->getComponent(absent), nullptr) << absent;
 }
 
